@@ -1,0 +1,42 @@
+# Set-up, build and tests on Debian 12. `make test` and `make run` install
+# whatever Debian packages are missing first.
+
+RELEASE_DIR := build/release
+CHECK_DIR   := build/check
+JOBS        ?= $(shell nproc)
+
+# Debian packages the build, the tests and the window need.
+DEBS := cmake g++ make pkg-config libgtest-dev libgmock-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps build check-build test clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(DEBS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# The test build: warnings as errors, AddressSanitizer and UBSan.
+check-build: deps
+	cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+	      -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
+	cmake --build $(CHECK_DIR) -j $(JOBS)
+
+test: check-build
+	ctest --test-dir $(CHECK_DIR) --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build

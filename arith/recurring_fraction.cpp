@@ -1,0 +1,118 @@
+#include "arith/recurring_fraction.h"
+
+#include "arith/checked.h"
+#include "arith/digits.h"
+#include "platform/errors.h"
+
+#include <array>
+#include <memory>
+
+namespace zunabi {
+
+namespace {
+
+constexpr char kRecurringMark = '\'';
+
+// Digits read into one section of the notation: their value and the radix
+// raised to their count.
+struct Section {
+    std::int32_t value = 0;
+    std::int32_t scale = 1;
+};
+
+// Remainders met by the writer: the 1-based output position of the digit each
+// produced, 0 for one not met. 16-bit entries keep the table at 128 KiB.
+constexpr std::size_t kRemainderTableSize = 65536;
+using RemainderTable = std::array<std::uint16_t, kRemainderTableSize>;
+
+std::uint16_t& Entry(RemainderTable& table, std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size()) throw ERangeError();
+    return table[static_cast<std::size_t>(index)];
+}
+
+std::uint16_t CheckedPosition(std::size_t position)
+{
+    if (position > 0xFFFF) throw ERangeError();
+    return static_cast<std::uint16_t>(position);
+}
+
+}  // namespace
+
+std::int32_t Gcd(std::int32_t a, std::int32_t b)
+{
+    while (b > 0) {
+        const std::int32_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
+{
+    Section sections[2];
+    int section = 0;  // 0: before the apostrophe, 1: after it
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == kRecurringMark) {
+            if (section == 1) {
+                notices.ShowMessage("' は循環節の直前にだけつけてください");
+                break;
+            }
+            section = 1;
+            continue;
+        }
+        const int digit = DigitValue(radix, c);
+        if (digit < 0) {
+            NoticeUnusableChar(text.substr(i), notices);
+            break;
+        }
+        Section& s = sections[section];
+        s.value = CheckedSub(CheckedAdd(CheckedMul(s.value, radix), digit + 1), 1);
+        s.scale = CheckedMul(s.scale, radix);
+    }
+
+    const auto& [a1, b1] = sections[0];
+    const auto& [a2, b2] = sections[1];
+    std::int32_t numerator = a1;
+    std::int32_t denominator = b1;
+    if (b2 != 1) {
+        // 0.x'y = (x * (n^|y| - 1) + y) / (n^|x| * (n^|y| - 1))
+        const std::int32_t t = CheckedSub(b2, 1);
+        numerator = CheckedAdd(CheckedMul(t, a1), a2);
+        denominator = CheckedMul(t, b1);
+    }
+    const std::int32_t g = Gcd(numerator, denominator);
+    return {numerator / g, denominator / g};
+}
+
+std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
+{
+    RequireRadix(radix);
+    if (denominator < 1 || static_cast<std::size_t>(denominator) > kRemainderTableSize)
+        throw ERangeError();
+    if (numerator == denominator) return {kRecurringMark, DigitChar(radix - 1)};
+
+    // Only the entries below the denominator are ever looked at, so only they
+    // are cleared: the cost stays proportional to the denominator.
+    auto table = std::make_unique_for_overwrite<RemainderTable>();
+    std::fill_n(table->begin(), denominator, std::uint16_t{0});
+
+    std::string output;
+    std::int32_t r = numerator;
+    do {
+        Entry(*table, r) = CheckedPosition(output.size() + 1);
+        r = CheckedMul(r, radix);
+        const std::int32_t digit = r / denominator;
+        r %= denominator;
+        // A digit at or past the radix means the value was not below 1.
+        if (digit >= radix) throw ERangeError();
+        output += DigitChar(digit);
+    } while (r != 0 && Entry(*table, r) == 0);
+
+    if (r != 0) output.insert(Entry(*table, r) - 1u, 1, kRecurringMark);
+    return output;
+}
+
+}  // namespace zunabi

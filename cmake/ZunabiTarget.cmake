@@ -1,0 +1,12 @@
+# Compile settings every target of the project shares.
+function(zunabi_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  if(ZUNABI_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(ZUNABI_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                             -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()

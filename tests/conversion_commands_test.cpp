@@ -1,0 +1,154 @@
+#include "converter/conversion_commands.h"
+#include "test_support.h"
+
+#include <map>
+
+namespace {
+
+using zunabi::Button10To16Click;
+using zunabi::Button16To10Click;
+using zunabi::EConvertError;
+using zunabi::EIntOverflow;
+using zunabi::ERangeError;
+using zunabi::Field;
+using zunabi::MemoryFields;
+
+const std::map<Field, std::string> kFieldNames{
+    {Field::EditBase, "EditBase"},         {Field::Edit10Seisuu, "Edit10Seisuu"},
+    {Field::Edit10Syousuu, "Edit10Syousuu"}, {Field::Edit16Seisuu, "Edit16Seisuu"},
+    {Field::Edit16Syousuu, "Edit16Syousuu"}};
+
+// Fields and notices that write one journal, so a test sees what was set and
+// shown, and in which order.
+class Journal : public MemoryFields, public zunabi::NoticeSink {
+public:
+    void SetText(Field field, const std::string& text) override
+    {
+        entries.push_back(kFieldNames.at(field) + " := " + text);
+        MemoryFields::SetText(field, text);
+    }
+    void ShowMessage(std::string_view text) noexcept override { entries.push_back("notice " + std::string(text)); }
+    void Put(Field field, const std::string& text) { MemoryFields::SetText(field, text); }
+
+    std::vector<std::string> entries;
+};
+
+using Command = void (*)(zunabi::ConverterFields&, zunabi::NoticeSink&);
+
+struct CommandCase {
+    const char* name;
+    Command command;
+    std::map<Field, std::string> texts;  // put over the start-up texts
+    std::vector<std::string> journal;
+};
+
+void PrintTo(const CommandCase& row, std::ostream* os) { *os << row.name; }
+
+class Commands : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(Commands, SetAndShowInOrder)
+{
+    Journal j;
+    for (const auto& [field, text] : GetParam().texts) j.Put(field, text);
+    GetParam().command(j, j);
+    EXPECT_EQ(j.entries, GetParam().journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, Commands,
+    testing::Values(
+        CommandCase{"down_start_up_hex", Button10To16Click, {},
+                    {"Edit16Seisuu := 1E240", "Edit16Syousuu := 7'BFA2608C6F2D593"}},
+        CommandCase{"down_start_up_binary", Button10To16Click, {{Field::EditBase, "2"}},
+                    {"Edit16Seisuu := 11110001001000000",
+                     "Edit16Syousuu := 01'111011111110100010011000001000110001101111001011010101100100"}},
+        CommandCase{"down_start_up_radix_36", Button10To16Click, {{Field::EditBase, "36"}},
+                    {"Edit16Seisuu := 2N9C", "Edit16Syousuu := H'FMU18"}},
+        CommandCase{"up_hex", Button16To10Click,
+                    {{Field::Edit16Seisuu, "1E240"}, {Field::Edit16Syousuu, "'5"}},
+                    {"Edit10Seisuu := 123456", "Edit10Syousuu := '3"}},
+        CommandCase{"radix_in_hex_notation", Button10To16Click, {{Field::EditBase, "$24"}},
+                    {"Edit16Seisuu := 2N9C", "Edit16Syousuu := H'FMU18"}},
+        CommandCase{"radix_1_falls_back", Button10To16Click, {{Field::EditBase, "1"}},
+                    {"EditBase := 16", "Edit16Seisuu := 1E240", "Edit16Syousuu := 7'BFA2608C6F2D593"}},
+        CommandCase{"radix_0_falls_back", Button10To16Click, {{Field::EditBase, "0"}},
+                    {"EditBase := 16", "Edit16Seisuu := 1E240", "Edit16Syousuu := 7'BFA2608C6F2D593"}},
+        CommandCase{"radix_37_falls_back", Button10To16Click, {{Field::EditBase, "37"}},
+                    {"EditBase := 16", "Edit16Seisuu := 1E240", "Edit16Syousuu := 7'BFA2608C6F2D593"}},
+        CommandCase{"radix_minus_16_falls_back", Button16To10Click,
+                    {{Field::EditBase, "-16"}, {Field::Edit16Seisuu, "FF"}, {Field::Edit16Syousuu, "8"}},
+                    {"EditBase := 16", "Edit10Seisuu := 255", "Edit10Syousuu := 5"}},
+        CommandCase{"notices_whole_before_fraction_after_reset", Button10To16Click,
+                    {{Field::EditBase, "99"}, {Field::Edit10Seisuu, "12x34"}, {Field::Edit10Syousuu, "12y4"}},
+                    {"EditBase := 16", "notice x は使えません", "notice y は使えません", "Edit16Seisuu := C",
+                     "Edit16Syousuu := '1EB85"}},
+        CommandCase{"empty_fields_read_as_zero", Button16To10Click,
+                    {{Field::Edit16Seisuu, ""}, {Field::Edit16Syousuu, ""}},
+                    {"Edit10Seisuu := 0", "Edit10Syousuu := 0"}},
+        CommandCase{"fraction_worth_one_keeps_whole_part", Button10To16Click,
+                    {{Field::Edit10Seisuu, "7"}, {Field::Edit10Syousuu, "9'9"}},
+                    {"Edit16Seisuu := 7", "Edit16Syousuu := 'F"}},
+        CommandCase{"fraction_worth_one_back_to_decimal", Button16To10Click,
+                    {{Field::EditBase, "2"}, {Field::Edit16Seisuu, "1"}, {Field::Edit16Syousuu, "'1"}},
+                    {"Edit10Seisuu := 1", "Edit10Syousuu := '9"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// An error ends the command at its step: what was set before stays, the rest
+// is never touched.
+TEST(CommandErrors, RadixNotAnIntegerChangesNothing)
+{
+    for (const char* radix : {"abc", "", "16 ", " -", "１６"}) {
+        Journal j;
+        j.Put(Field::EditBase, radix);
+        EXPECT_THROW_MSG(Button10To16Click(j, j), EConvertError,
+                         std::string("'") + radix + "' は整数ではありません");
+        EXPECT_THROW_MSG(Button16To10Click(j, j), EConvertError,
+                         std::string("'") + radix + "' は整数ではありません");
+        EXPECT_TRUE(j.entries.empty()) << radix;
+    }
+}
+
+TEST(CommandErrors, OverflowWhileReadingKeepsOnlyTheRadixReset)
+{
+    Journal j;
+    j.Put(Field::EditBase, "40");
+    j.Put(Field::Edit10Seisuu, "2147483647");
+    EXPECT_THROW_MSG(Button10To16Click(j, j), EIntOverflow, kOverflow);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"EditBase := 16"}));
+}
+
+TEST(CommandErrors, OverflowInFractionAfterWholeNotice)
+{
+    Journal j;
+    j.Put(Field::Edit10Seisuu, "5z");
+    j.Put(Field::Edit10Syousuu, "1234567890");
+    EXPECT_THROW_MSG(Button10To16Click(j, j), EIntOverflow, kOverflow);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"notice z は使えません"}));
+}
+
+TEST(CommandErrors, ConvertingTheStartUpResultBackOverflowsAndLeavesDecimalRow)
+{
+    Journal j;
+    Button10To16Click(j, j);
+    j.entries.clear();
+    EXPECT_THROW_MSG(Button16To10Click(j, j), EIntOverflow, kOverflow);
+    EXPECT_TRUE(j.entries.empty());
+    EXPECT_EQ(j.Text(Field::Edit10Seisuu), "123456");
+    EXPECT_EQ(j.Text(Field::Edit10Syousuu), "48'428571");
+}
+
+TEST(CommandErrors, LargeDenominatorWritesWholePartOnly)
+{
+    Journal j;
+    j.Put(Field::Edit10Syousuu, "12341");
+    EXPECT_THROW_MSG(Button10To16Click(j, j), ERangeError, kRange);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"Edit16Seisuu := 1E240"}));
+    EXPECT_EQ(j.Text(Field::Edit16Syousuu), "0");
+
+    Journal k;
+    k.Put(Field::Edit10Syousuu, "12345");
+    EXPECT_NO_THROW(Button10To16Click(k, k));
+    EXPECT_EQ(k.Text(Field::Edit16Syousuu).substr(0, 4), "1F'9");
+}
+
+}  // namespace
