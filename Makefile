@@ -6,11 +6,11 @@ CHECK_DIR   := build/check
 JOBS        ?= $(shell nproc)
 
 # Debian packages the build, the tests and the window need.
-DEBS := cmake g++ make pkg-config libgtest-dev libgmock-dev
+DEBS := cmake g++ make pkg-config libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build check-build test clean
+.PHONY: all deps build run check-build test clean
 
 all: build
 
@@ -28,6 +28,9 @@ deps:
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: build
+	$(RELEASE_DIR)/ui/zunabi
 
 # The test build: warnings as errors, AddressSanitizer and UBSan.
 check-build: deps

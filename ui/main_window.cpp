@@ -1,0 +1,95 @@
+#include "ui/main_window.h"
+
+#include "converter/conversion_commands.h"
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace zunabi::ui {
+
+TFormMain::TFormMain(QWidget* parent) : QWidget(parent)
+{
+    CreateControls();
+    defaults_ = std::make_unique<DefaultButtons>(std::vector{Button10To16, Button16To10, ButtonClose});
+    fields_ = std::make_unique<WindowFields>(
+        std::array{EditBase, Edit10Seisuu, Edit10Syousuu, Edit16Seisuu, Edit16Syousuu});
+    BindEvents();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::BindEvents()
+{
+    connect(Button10To16, &QPushButton::clicked, this, &TFormMain::Button10To16Click);
+    connect(Button16To10, &QPushButton::clicked, this, &TFormMain::Button16To10Click);
+    connect(ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    for (QWidget* control : std::initializer_list<QWidget*>{Edit10Seisuu, Edit10Syousuu, Edit16Seisuu,
+                                                            Edit16Syousuu, EditBase, Button10To16,
+                                                            Button16To10, ButtonClose})
+        control->installEventFilter(this);
+}
+
+void TFormMain::Button10To16Click()
+{
+    RunHandler(this, [this] { zunabi::Button10To16Click(*fields_, notices_); });
+}
+
+void TFormMain::Button16To10Click()
+{
+    RunHandler(this, [this] { zunabi::Button16To10Click(*fields_, notices_); });
+}
+
+void TFormMain::ButtonCloseClick()
+{
+    close();
+}
+
+void TFormMain::Edit10SeisuuEnter()
+{
+    defaults_->SetDefault(Button16To10, false);
+    defaults_->SetDefault(Button10To16, true);
+}
+
+void TFormMain::Edit16SeisuuEnter()
+{
+    defaults_->SetDefault(Button10To16, false);
+    defaults_->SetDefault(Button16To10, true);
+}
+
+// An enter handler runs when the focus moves from one control to another,
+// not when the window gets the focus back, after a message box say.
+void TFormMain::FocusChanged(QWidget* now)
+{
+    if (!now || now->window() != this || now == activeControl_) return;
+    activeControl_ = now;
+    if (now == Edit10Seisuu || now == Edit10Syousuu)
+        Edit10SeisuuEnter();
+    else if (now == Edit16Seisuu || now == Edit16Syousuu)
+        Edit16SeisuuEnter();
+    defaults_->FocusMovedTo(now);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+
+    if (qobject_cast<QLineEdit*>(watched)) {
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (held == Qt::NoModifier) {
+            if (QPushButton* button = defaults_->Acting()) button->click();
+        }
+        return true;
+    }
+    // On a button, the accelerator works without Alt, as nothing is typed there.
+    if (key->key() == Qt::Key_X && !(held & (Qt::ControlModifier | Qt::AltModifier))) {
+        ButtonClose->click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zunabi::ui

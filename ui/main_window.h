@@ -1,0 +1,63 @@
+// The converter's one window: the decimal row above, the radix-n row below,
+// the arrow buttons between them.
+#pragma once
+
+#include "ui/default_buttons.h"
+#include "ui/message_boxes.h"
+#include "ui/window_fields.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+namespace zunabi::ui {
+
+class Panel;
+
+class TFormMain : public QWidget {
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The controls, as laid out in main_window_layout.cpp. "10" is the decimal
+    // row and "16" the radix-n row whatever the radix; Seisuu is a whole part,
+    // Syousuu a fraction.
+    Panel* PanelMain;
+    Panel* Panel10shin;
+    QLineEdit* Edit10Seisuu;
+    QLineEdit* Edit10Syousuu;
+    Panel* Panel16shin;
+    QLineEdit* Edit16Seisuu;
+    QLineEdit* Edit16Syousuu;
+    QLineEdit* EditBase;
+    QPushButton* Button10To16;
+    QPushButton* Button16To10;
+    QPushButton* ButtonClose;
+    Panel* PanelSetsumei;
+
+    // The button that Enter in a field clicks now.
+    QPushButton* ActingDefaultButton() const { return defaults_->Acting(); }
+
+    void Button10To16Click();
+    void Button16To10Click();
+    void ButtonCloseClick();
+    void Edit10SeisuuEnter();
+    void Edit16SeisuuEnter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void BindEvents();
+    void FocusChanged(QWidget* now);
+
+    std::unique_ptr<DefaultButtons> defaults_;
+    std::unique_ptr<WindowFields> fields_;
+    NoticeBoxes notices_{this};
+    QWidget* activeControl_ = nullptr;
+};
+
+}  // namespace zunabi::ui

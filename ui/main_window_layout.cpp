@@ -1,0 +1,150 @@
+// The window's description: every control with its parent, place, size,
+// caption and colour, in the order of creation.
+#include "ui/main_window.h"
+#include "ui/panel.h"
+#include "ui/zunabi_icon.xpm"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zunabi::ui {
+
+namespace {
+
+// The outer size, and the client area it leaves inside an ordinary title bar
+// (31 pixels) and sizeable border (8 pixels).
+constexpr QSize kOuterSize{626, 396};
+constexpr QSize kClientSize{610, 357};
+// Beyond this the controls are cut off, so the window scrolls.
+constexpr QSize kControlsExtent{597, 332};
+
+const QColor kMainColour{255, 192, 192};
+const QColor kRowColour{192, 192, 255};
+const QColor kExplanationColour{170, 136, 170};
+
+QFont WindowFont()
+{
+    QFont font;
+    // The metric-compatible substitute comes second, so that the full-width
+    // captions line up with the fields as they were laid out.
+    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("monospace")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(16);
+    return font;
+}
+
+QFont WithPixelSize(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont Bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// "１０進法" and its kind: the label, two ideographic spaces and 27
+// full-width stops, of which the fields leave one showing between them.
+QString RowCaption(const QString& label)
+{
+    return label + QStringLiteral("　　") + QString(27, QChar(0xFF0E));
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, const QString& text)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);  // the window chooses its default button itself
+    return button;
+}
+
+Panel* MakePanel(QWidget* parent, const QRect& geometry, const QString& caption, const QColor& colour,
+                 bool raisedBevel)
+{
+    auto* panel = new Panel(caption, colour, raisedBevel, parent);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+}  // namespace
+
+void TFormMain::CreateControls()
+{
+    setWindowTitle(QStringLiteral("　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）"));
+    setWindowIcon(QIcon(QPixmap(zunabi_icon_xpm)));
+    setFont(WindowFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    auto* client = new QWidget;
+    client->setMinimumSize(kControlsExtent);
+    scroll->setWidget(client);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    PanelMain = MakePanel(client, {17, 12, 580, 231}, {}, kMainColour, true);
+    Panel10shin = MakePanel(PanelMain, {1, 1, 578, 67}, RowCaption(QStringLiteral("１０進法")), kRowColour, false);
+    Edit10Seisuu = MakeEdit(Panel10shin, {100, 20, 192, 24}, QStringLiteral("123456"));
+    Edit10Syousuu = MakeEdit(Panel10shin, {306, 20, 240, 24}, QStringLiteral("48'428571"));
+    Panel16shin = MakePanel(PanelMain, {1, 163, 578, 67}, RowCaption(QStringLiteral("１６進法")), kRowColour, false);
+    Edit16Seisuu = MakeEdit(Panel16shin, {100, 20, 192, 24}, QStringLiteral("0"));
+    Edit16Syousuu = MakeEdit(Panel16shin, {306, 20, 240, 24}, QStringLiteral("0"));
+    EditBase = MakeEdit(Panel16shin, {19, 19, 34, 27}, QStringLiteral("16"));
+    EditBase->setFont(WithPixelSize(font(), 19));
+    EditBase->setFocusPolicy(Qt::ClickFocus);  // reached with the mouse, skipped by Tab
+    Button10To16 = MakeButton(PanelMain, {67, 96, 70, 50}, QStringLiteral("↓"));
+    Button10To16->setFont(Bold(font()));
+    Button16To10 = MakeButton(PanelMain, {202, 96, 70, 48}, QStringLiteral("↑"));
+    Button16To10->setFont(Bold(font()));
+    ButtonClose = MakeButton(PanelMain, {440, 99, 75, 25}, QStringLiteral("終了　(&X)"));
+    ButtonClose->setFont(WithPixelSize(font(), 12));
+    PanelSetsumei = MakePanel(client, {26, 279, 571, 53}, QStringLiteral("循環小数は循環節の前に ' をつけて表します"),
+                              kExplanationColour, true);
+
+    Edit10Seisuu->setObjectName("Edit10Seisuu");
+    Edit10Syousuu->setObjectName("Edit10Syousuu");
+    Edit16Seisuu->setObjectName("Edit16Seisuu");
+    Edit16Syousuu->setObjectName("Edit16Syousuu");
+    EditBase->setObjectName("EditBase");
+    Button10To16->setObjectName("Button10To16");
+    Button16To10->setObjectName("Button16To10");
+    ButtonClose->setObjectName("ButtonClose");
+
+    QWidget::setTabOrder(Edit10Seisuu, Edit10Syousuu);
+    QWidget::setTabOrder(Edit10Syousuu, Edit16Seisuu);
+    QWidget::setTabOrder(Edit16Seisuu, Edit16Syousuu);
+    QWidget::setTabOrder(Edit16Syousuu, Button10To16);
+    QWidget::setTabOrder(Button10To16, Button16To10);
+    QWidget::setTabOrder(Button16To10, ButtonClose);
+
+    resize(kClientSize);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    move(desktop.left() + std::max(0, (desktop.width() - kOuterSize.width()) / 2),
+         desktop.top() + std::max(0, (desktop.height() - kOuterSize.height()) / 2));
+
+    // Entering the first field by keyboard selects its text.
+    Edit10Seisuu->selectAll();
+    Edit10Seisuu->setFocus(Qt::TabFocusReason);
+}
+
+}  // namespace zunabi::ui

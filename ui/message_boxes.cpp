@@ -1,0 +1,76 @@
+#include "ui/message_boxes.h"
+
+#include "ui/application.h"
+#include "ui/qt_text.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zunabi::ui {
+
+namespace {
+
+QScreen* ScreenOf(QWidget* widget)
+{
+    return widget ? widget->screen() : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+void ShowNotice(const QString& text, QWidget* parent)
+{
+    QDialog box(parent);
+    box.setObjectName("NoticeBox");
+    box.setWindowTitle(ApplicationTitle());
+
+    auto* label = new QLabel(text, &box);
+    label->setObjectName("NoticeText");
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    const QRect screen = ScreenOf(parent)->geometry();
+    label->setMaximumWidth(screen.width() / 2);
+
+    auto* ok = new QPushButton("OK", &box);
+    ok->setDefault(true);
+    // Escape and the close box reject the dialog, which closes it as OK does.
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(label);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Wide enough for the caption, which the window manager would cut off.
+    box.setMinimumWidth(std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120, screen.width() / 2));
+    box.adjustSize();
+    box.move(screen.center() - box.rect().center());
+    ok->setFocus();
+    box.exec();
+}
+
+void ShowErrorReport(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    box.setObjectName("ErrorReport");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void NoticeBoxes::ShowMessage(std::string_view text) noexcept
+{
+    // A notice must not end the command; a failure to show one is not an
+    // error of the conversion.
+    try {
+        ShowNotice(ToQString(text), parent_);
+    } catch (...) {
+    }
+}
+
+}  // namespace zunabi::ui

@@ -1,0 +1,30 @@
+// The two kinds of message box: the notice and the error report.
+#pragma once
+
+#include "platform/notice_sink.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace zunabi::ui {
+
+// A modal box with no icon and one "OK" (Enter, Space, Escape and the close
+// box all answer it), the text wrapped at half the screen width, centred on
+// the screen.
+void ShowNotice(const QString& text, QWidget* parent);
+
+// A modal box with the stop icon and one OK.
+void ShowErrorReport(const QString& text, QWidget* parent);
+
+// Notices of the readers, shown as notice boxes over the window.
+class NoticeBoxes : public NoticeSink {
+public:
+    explicit NoticeBoxes(QWidget* parent) : parent_(parent) {}
+    void ShowMessage(std::string_view text) noexcept override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace zunabi::ui

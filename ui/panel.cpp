@@ -1,0 +1,31 @@
+#include "ui/panel.h"
+
+#include <QPainter>
+
+namespace zunabi::ui {
+
+Panel::Panel(const QString& caption, const QColor& colour, bool raisedBevel, QWidget* parent)
+    : QFrame(parent), caption_(caption)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (raisedBevel) {
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Panel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+}  // namespace zunabi::ui

@@ -1,0 +1,27 @@
+// The conversion commands' five texts, bound to the window's edit fields.
+#pragma once
+
+#include "converter/converter_fields.h"
+
+#include <QLineEdit>
+
+#include <array>
+
+namespace zunabi::ui {
+
+class WindowFields : public ConverterFields {
+public:
+    // In the order of Field.
+    explicit WindowFields(std::array<QLineEdit*, 5> edits) : edits_(edits) {}
+
+    std::string Text(Field field) const override;
+    // Setting the text a field already shows leaves its cursor, selection
+    // and undo history alone.
+    void SetText(Field field, const std::string& text) override;
+
+private:
+    QLineEdit* Edit(Field field) const { return edits_[static_cast<std::size_t>(field)]; }
+    std::array<QLineEdit*, 5> edits_;
+};
+
+}  // namespace zunabi::ui
