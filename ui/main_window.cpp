@@ -17,14 +17,20 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent)
     BindEvents();
 }
 
-TFormMain::~TFormMain() = default;
+// The focus moves while the controls are destroyed; by then this is no
+// longer a TFormMain to hear of it.
+TFormMain::~TFormMain()
+{
+    disconnect(focusConnection_);
+}
 
 void TFormMain::BindEvents()
 {
     connect(Button10To16, &QPushButton::clicked, this, &TFormMain::Button10To16Click);
     connect(Button16To10, &QPushButton::clicked, this, &TFormMain::Button16To10Click);
     connect(ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    focusConnection_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
     for (QWidget* control : std::initializer_list<QWidget*>{Edit10Seisuu, Edit10Syousuu, Edit16Seisuu,
                                                             Edit16Syousuu, EditBase, Button10To16,
                                                             Button16To10, ButtonClose})

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<WindowFields> fields_;
     NoticeBoxes notices_{this};
     QWidget* activeControl_ = nullptr;
+    QMetaObject::Connection focusConnection_;
 };
 
 }  // namespace zunabi::ui

@@ -22,6 +22,13 @@ QScreen* ScreenOf(QWidget* widget)
     return widget ? widget->screen() : QGuiApplication::primaryScreen();
 }
 
+// The focus goes back where it was, whether or not a window manager
+// activates the owner again by itself.
+void ReturnToOwner(QWidget* parent)
+{
+    if (parent) parent->window()->activateWindow();
+}
+
 }  // namespace
 
 void ShowNotice(const QString& text, QWidget* parent)
@@ -53,6 +60,7 @@ void ShowNotice(const QString& text, QWidget* parent)
     box.move(screen.center() - box.rect().center());
     ok->setFocus();
     box.exec();
+    ReturnToOwner(parent);
 }
 
 void ShowErrorReport(const QString& text, QWidget* parent)
@@ -61,6 +69,7 @@ void ShowErrorReport(const QString& text, QWidget* parent)
     box.setObjectName("ErrorReport");
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    ReturnToOwner(parent);
 }
 
 void NoticeBoxes::ShowMessage(std::string_view text) noexcept

@@ -1,0 +1,428 @@
+// The window driven as a person drives it: key presses and mouse clicks.
+#include "modal_answer.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+#include "ui/panel.h"
+
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+using zunabi::ui::TFormMain;
+
+namespace {
+
+const QString kStartUpFraction16 = "7'BFA2608C6F2D593";
+
+void PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+
+QStringList Texts(const TFormMain& f)
+{
+    return {f.EditBase->text(), f.Edit10Seisuu->text(), f.Edit10Syousuu->text(), f.Edit16Seisuu->text(),
+            f.Edit16Syousuu->text()};
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMain> form;
+
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+
+    // Moves the focus as a person does: Tab, or a click for the radix field.
+    void FocusByKeyboard(QWidget* target)
+    {
+        if (target == form->EditBase) {
+            QTest::mouseClick(target, Qt::LeftButton);
+            return;
+        }
+        for (int k = 0; k < 8 && Focused() != target; ++k) QTest::keyClick(Focused(), Qt::Key_Tab);
+    }
+
+    QWidget* Control(const QString& name) const { return form->findChild<QWidget*>(name); }
+
+    QStringList DefaultFrames() const
+    {
+        QStringList shown;
+        for (QPushButton* b : {form->Button10To16, form->Button16To10, form->ButtonClose})
+            if (b->isDefault()) shown << b->objectName();
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TFormMain>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startUp()
+    {
+        QCOMPARE(Texts(*form), (QStringList{"16", "123456", "48'428571", "0", "0"}));
+        QCOMPARE(Focused(), form->Edit10Seisuu);
+        QCOMPARE(form->Edit10Seisuu->selectedText(), QString("123456"));
+        QCOMPARE(DefaultFrames(), QStringList{"Button10To16"});
+        QCOMPARE(form->windowTitle(), QString("　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）"));
+        QCOMPARE(zunabi::ui::ApplicationTitle(), QString("window_test"));
+        QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Edit10Seisuu") << "Edit10Seisuu" << QRect(100, 20, 192, 24) << 16 << false;
+        QTest::newRow("Edit10Syousuu") << "Edit10Syousuu" << QRect(306, 20, 240, 24) << 16 << false;
+        QTest::newRow("Edit16Seisuu") << "Edit16Seisuu" << QRect(100, 20, 192, 24) << 16 << false;
+        QTest::newRow("Edit16Syousuu") << "Edit16Syousuu" << QRect(306, 20, 240, 24) << 16 << false;
+        QTest::newRow("EditBase") << "EditBase" << QRect(19, 19, 34, 27) << 19 << false;
+        QTest::newRow("Button10To16") << "Button10To16" << QRect(67, 96, 70, 50) << 16 << true;
+        QTest::newRow("Button16To10") << "Button16To10" << QRect(202, 96, 70, 48) << 16 << true;
+        QTest::newRow("ButtonClose") << "ButtonClose" << QRect(440, 99, 75, 25) << 12 << false;
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QWidget* control = Control(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().bold(), bold);
+    }
+
+    void rowCaptionsLeaveOneStopBetweenTheFields()
+    {
+        auto* row = static_cast<zunabi::ui::Panel*>(form->Edit10Seisuu->parentWidget());
+        const QString caption = row->Caption();
+        QCOMPARE(caption.size(), 33);
+        QVERIFY(caption.startsWith("１０進法　　．"));
+        // The caption is centred in the row; the stops it puts in the gap
+        // between the whole-part and the fraction field stay visible.
+        const QFontMetrics metrics(row->font());
+        const int left = (row->width() - metrics.horizontalAdvance(caption)) / 2;
+        int inGap = 0;
+        for (int k = 0; k < caption.size(); ++k) {
+            const int x = left + metrics.horizontalAdvance(caption.left(k));
+            if (x >= form->Edit10Seisuu->geometry().right() && x < form->Edit10Syousuu->x()) ++inGap;
+        }
+        QCOMPARE(inGap, 1);
+    }
+
+    void enterConverts_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("at start-up, down") << "Edit10Seisuu" << ""
+                                           << QStringList{"16", "123456", "48'428571", "1E240", kStartUpFraction16};
+        QTest::newRow("decimal fraction, down") << "Edit10Syousuu" << "5"
+                                                << QStringList{"16", "123456", "5", "1E240", "8"};
+        QTest::newRow("radix fraction, up") << "Edit16Syousuu" << "'5"
+                                            << QStringList{"16", "0", "'3", "0", "'5"};
+        QTest::newRow("radix whole part, up") << "Edit16Seisuu" << "FF"
+                                              << QStringList{"16", "255", "0", "FF", "0"};
+    }
+
+    void enterConverts()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, texts);
+        FocusByKeyboard(Control(field));
+        QCOMPARE(Focused(), Control(field));
+        if (!typed.isEmpty()) QTest::keyClicks(Focused(), typed);  // replaces the selected text
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(Texts(*form), texts);
+        QCOMPARE(Focused(), Control(field));
+    }
+
+    void enterInRadixFieldFollowsLastRow()
+    {
+        FocusByKeyboard(form->Edit16Syousuu);
+        QTest::keyClicks(Focused(), "8");
+        FocusByKeyboard(form->EditBase);
+        QCOMPARE(DefaultFrames(), QStringList{"Button16To10"});
+        QTest::keyClick(form->EditBase, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->EditBase, "2");
+        ModalSeen seen;
+        AnswerNextModal(seen, PressEnter);
+        QTest::keyClick(form->EditBase, Qt::Key_Enter, Qt::KeypadModifier);
+        // "8" is no binary digit, so the fraction reads as 0.
+        QCOMPARE(seen.text, QString("8 は使えません"));
+        QCOMPARE(Texts(*form), (QStringList{"2", "0", "0", "0", "8"}));
+        QTRY_COMPARE(Focused(), form->EditBase);
+    }
+
+    void enterWithModifierDoesNothing_data()
+    {
+        QTest::addColumn<int>("modifier");
+        QTest::newRow("Shift") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+    }
+
+    void enterWithModifierDoesNothing()
+    {
+        QFETCH(int, modifier);
+        QTest::keyClick(Focused(), Qt::Key_Return, Qt::KeyboardModifiers(modifier));
+        QCOMPARE(Texts(*form), (QStringList{"16", "123456", "48'428571", "0", "0"}));
+        QCOMPARE(form->Edit10Seisuu->selectedText(), QString("123456"));
+    }
+
+    void defaultFrameFollowsFocus()
+    {
+        const QList<QPair<QString, QStringList>> steps{
+            {"Edit10Syousuu", {"Button10To16"}}, {"Edit16Seisuu", {"Button16To10"}},
+            {"Edit16Syousuu", {"Button16To10"}}, {"Button10To16", {"Button10To16"}},
+            {"Button16To10", {"Button16To10"}},  {"ButtonClose", {"ButtonClose"}},
+            {"Edit10Seisuu", {"Button10To16"}}};
+        for (const auto& [name, frames] : steps) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QCOMPARE(Focused()->objectName(), name);
+            QCOMPARE(DefaultFrames(), frames);
+        }
+        // Back in a field after the buttons, the row last entered has it again.
+        FocusByKeyboard(form->Edit16Seisuu);
+        FocusByKeyboard(form->ButtonClose);
+        QTest::mouseClick(form->EditBase, Qt::LeftButton);
+        QCOMPARE(DefaultFrames(), QStringList{"Button16To10"});
+    }
+
+    void tabCyclesBothWays()
+    {
+        const QStringList order{"Edit10Syousuu", "Edit16Seisuu", "Edit16Syousuu", "Button10To16",
+                                "Button16To10",  "ButtonClose",  "Edit10Seisuu"};
+        QStringList forward, backward;
+        for (int k = 0; k < order.size(); ++k) {
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            forward << Focused()->objectName();
+        }
+        for (int k = 0; k < order.size(); ++k) {
+            QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << Focused()->objectName();
+        }
+        QCOMPARE(forward, order);
+        QStringList reversed(order.rbegin() + 1, order.rend());
+        reversed << "Edit10Seisuu";
+        QCOMPARE(backward, reversed);
+    }
+
+    void focusedButtonAnswersEnterAndSpace()
+    {
+        FocusByKeyboard(form->Button10To16);
+        QTest::keyClick(Focused(), Qt::Key_Space);
+        QCOMPARE(form->Edit16Seisuu->text(), QString("1E240"));
+        form->Edit16Seisuu->setText("FF");
+        form->Edit16Syousuu->setText("8");
+        FocusByKeyboard(form->Button16To10);
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(form->Edit10Seisuu->text(), QString("255"));
+        QCOMPARE(form->Edit10Syousuu->text(), QString("5"));
+    }
+
+    void clickMovesFocusThenConverts()
+    {
+        QTest::mouseClick(form->Button10To16, Qt::LeftButton);
+        QCOMPARE(Focused(), form->Button10To16);
+        QCOMPARE(form->Edit16Syousuu->text(), kStartUpFraction16);
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Alt+X in a field") << "Edit10Syousuu" << int(Qt::Key_X) << int(Qt::AltModifier) << true;
+        QTest::newRow("Alt+X on a button") << "Button16To10" << int(Qt::Key_X) << int(Qt::AltModifier) << true;
+        QTest::newRow("X on a button") << "Button10To16" << int(Qt::Key_X) << int(Qt::NoModifier) << true;
+        QTest::newRow("X in a field is typed") << "Edit16Seisuu" << int(Qt::Key_X) << int(Qt::NoModifier) << false;
+        QTest::newRow("Enter on the close button") << "ButtonClose" << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                                   << true;
+        QTest::newRow("Escape in a field") << "Edit10Seisuu" << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("Escape on a button") << "ButtonClose" << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    }
+
+    void closing()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifier);
+        QFETCH(bool, closes);
+        FocusByKeyboard(Control(focus));
+        QTest::keyClick(Focused(), Qt::Key(key), Qt::KeyboardModifiers(modifier));
+        if (closes) {
+            QTRY_VERIFY(!form->isVisible());
+        } else {
+            QTest::qWait(200);  // longer than a shortcut's animated click
+            QVERIFY(form->isVisible());
+        }
+    }
+
+    void typedXStaysInField()
+    {
+        FocusByKeyboard(form->Edit16Seisuu);
+        QTest::keyClick(Focused(), Qt::Key_X);
+        QCOMPARE(form->Edit16Seisuu->text(), QString("x"));
+    }
+
+    void noticeBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("close box") << 0;
+    }
+
+    void noticeBox()
+    {
+        QFETCH(int, key);
+        QTest::keyClicks(Focused(), "12x34");
+        ModalSeen seen;
+        AnswerNextModal(seen, [key](QWidget* box) {
+            if (key == 0)
+                box->close();
+            else
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+        });
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.objectName, QString("NoticeBox"));
+        QCOMPARE(seen.title, QString("window_test"));
+        QCOMPARE(seen.text, QString("x は使えません"));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QCOMPARE(seen.icon, -1);
+        // The command went on with 12 once the notice was answered.
+        QCOMPARE(form->Edit16Seisuu->text(), QString("C"));
+        QTRY_COMPARE(Focused(), form->Edit10Seisuu);
+        QCOMPARE(DefaultFrames(), QStringList{"Button10To16"});
+    }
+
+    void noticeWrapsAtHalfTheScreen()
+    {
+        const QString text = QString("x は使えません ").repeated(200);
+        ModalSeen seen;
+        QRect boxGeometry;
+        QRect screen;
+        AnswerNextModal(seen, [&](QWidget* box) {
+            boxGeometry = box->frameGeometry();
+            screen = box->screen()->geometry();
+            PressEnter(box);
+        });
+        zunabi::ui::ShowNotice(text, form.get());
+        QVERIFY(seen.opened);
+        QVERIFY(boxGeometry.width() <= screen.width() / 2 + 60);
+        QVERIFY(boxGeometry.height() > 100);  // wrapped into many lines
+        QVERIFY(qAbs(boxGeometry.center().x() - screen.center().x()) <= 2);
+        QVERIFY(qAbs(boxGeometry.center().y() - screen.center().y()) <= 2);
+    }
+
+    void errorReport()
+    {
+        form->EditBase->setText("abc");
+        const QStringList before = Texts(*form);
+        ModalSeen seen;
+        AnswerNextModal(seen, PressEnter);
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.objectName, QString("ErrorReport"));
+        QCOMPARE(seen.title, QString("window_test"));
+        QCOMPARE(seen.text, QString("'abc' は整数ではありません."));
+        QCOMPARE(seen.icon, int(QMessageBox::Critical));
+        QCOMPARE(seen.buttons, QStringList{"OK"});
+        QCOMPARE(Texts(*form), before);
+        // The window goes on.
+        QTRY_COMPARE(Focused(), form->Edit10Seisuu);
+        form->EditBase->setText("16");
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(form->Edit16Seisuu->text(), QString("1E240"));
+    }
+
+    void rangeErrorKeepsWholePartWritten()
+    {
+        form->Edit10Syousuu->setText("12341");
+        ModalSeen seen;
+        QStringList during;
+        AnswerNextModal(seen, PressEnter, [&] { during = Texts(*form); });
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(seen.text, QString("範囲チェックエラー."));
+        QCOMPARE(during, (QStringList{"16", "123456", "12341", "1E240", "0"}));
+        QCOMPARE(Texts(*form), during);
+    }
+
+    void radixResetShowsDuringNotice()
+    {
+        form->EditBase->setText("40");
+        QTest::keyClicks(Focused(), "1x");
+        ModalSeen seen;
+        QString radixDuring;
+        AnswerNextModal(seen, PressEnter, [&] { radixDuring = form->EditBase->text(); });
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(seen.text, QString("x は使えません"));
+        QCOMPARE(radixDuring, QString("16"));
+        QCOMPARE(form->Edit16Seisuu->text(), QString("1"));
+    }
+
+    void fieldSetToSameTextKeepsCursorAndUndo()
+    {
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        form->Edit16Seisuu->setFocus();
+        form->Edit16Seisuu->setCursorPosition(2);
+        QTest::keyClicks(form->Edit16Seisuu, "7");
+        QTest::keyClick(form->Edit16Seisuu, Qt::Key_Backspace);
+        QVERIFY(form->Edit16Seisuu->isUndoAvailable());
+        FocusByKeyboard(form->Edit10Seisuu);
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(form->Edit16Seisuu->text(), QString("1E240"));
+        QCOMPARE(form->Edit16Seisuu->cursorPosition(), 2);
+        QVERIFY(form->Edit16Seisuu->isUndoAvailable());
+    }
+
+    void scrollsWhenSmallerThanControls()
+    {
+        auto* scroll = form->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        form->resize(300, 200);
+        QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(form->Edit10Seisuu->geometry(), QRect(100, 20, 192, 24));
+    }
+
+    void titleFromProgramName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("installed") << "/usr/bin/zunabi" << "zunabi";
+        QTest::newRow("with extension") << "Zunabi.exe" << "Zunabi";
+        QTest::newRow("upper case") << "/opt/ZUNABI.EXE" << "Zunabi";
+        QTest::newRow("up to the first point") << "zunabi.test.bin" << "zunabi";
+    }
+
+    void titleFromProgramName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(zunabi::ui::TitleFromProgramName(path), title);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
