@@ -6,17 +6,24 @@ CHECK_DIR   := build/check
 JOBS        ?= $(shell nproc)
 
 # Debian packages the build, the tests and the window need.
-DEBS := cmake g++ make pkg-config libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic
+DEBS := cmake g++ make pkg-config file libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic \
+        desktop-file-utils appstream dpkg-dev
+
+# What the screenshot for the README needs besides.
+SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run check-build test clean
+.PHONY: all deps install-debs build run deb screenshot check-build test clean
 
 all: build
 
 deps:
+	@$(MAKE) --no-print-directory install-debs PACKAGES="$(DEBS)"
+
+install-debs:
 	@missing=""; \
-	for p in $(DEBS); do \
+	for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -31,6 +38,14 @@ build: deps
 
 run: build
 	$(RELEASE_DIR)/ui/zunabi
+
+# The Debian package, from the release build, into build/package.
+deb: build
+	cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B build/package
+
+screenshot: build
+	@$(MAKE) --no-print-directory install-debs PACKAGES="$(SCREENSHOT_DEBS)"
+	scripts/screenshot.sh $(RELEASE_DIR)/ui/zunabi docs/screenshot.png
 
 # The test build: warnings as errors, AddressSanitizer and UBSan.
 check-build: deps
