@@ -75,6 +75,10 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）"));
         QCOMPARE(zunabi::ui::ApplicationTitle(), QString("window_test"));
         QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+        // The Japanese monospaced font or its metric-compatible stand-in, which
+        // the row captions are measured for.
+        const QString family = QFontInfo(form->Edit10Seisuu->font()).family();
+        QVERIFY2(family == "ＭＳ ゴシック" || family == "IPAGothic", qPrintable(family));
     }
 
     void layout_data()
@@ -313,6 +317,20 @@ private slots:
         QCOMPARE(form->Edit16Seisuu->text(), QString("C"));
         QTRY_COMPARE(Focused(), form->Edit10Seisuu);
         QCOMPARE(DefaultFrames(), QStringList{"Button10To16"});
+    }
+
+    // The focus coming back from a box is no move between controls: the
+    // field's enter handler must not run again.
+    void enterHandlerDoesNotRunAgainAfterABox()
+    {
+        form->Edit16SeisuuEnter();  // the radix-n row's default, focus still above
+        QCOMPARE(DefaultFrames(), QStringList{"Button16To10"});
+        ModalSeen seen;
+        AnswerNextModal(seen, PressEnter);
+        zunabi::ui::ShowNotice("x は使えません", form.get());
+        QVERIFY(seen.opened);
+        QTRY_COMPARE(Focused(), form->Edit10Seisuu);
+        QCOMPARE(DefaultFrames(), QStringList{"Button16To10"});
     }
 
     void noticeWrapsAtHalfTheScreen()

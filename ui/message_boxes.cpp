@@ -43,6 +43,8 @@ void ShowNotice(const QString& text, QWidget* parent)
     label->setWordWrap(true);
     const QRect screen = ScreenOf(parent)->geometry();
     label->setMaximumWidth(screen.width() / 2);
+    // Wide enough that the window manager need not cut the caption short.
+    label->setMinimumWidth(std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100, screen.width() / 2));
 
     auto* ok = new QPushButton("OK", &box);
     ok->setDefault(true);
@@ -54,8 +56,6 @@ void ShowNotice(const QString& text, QWidget* parent)
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Wide enough for the caption, which the window manager would cut off.
-    box.setMinimumWidth(std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120, screen.width() / 2));
     box.adjustSize();
     box.move(screen.center() - box.rect().center());
     ok->setFocus();
