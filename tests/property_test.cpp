@@ -1,0 +1,163 @@
+// Properties over generated inputs (fixed seeds), checked against the
+// independent model in reference/.
+#include "arith/recurring_fraction.h"
+#include "arith/whole_number.h"
+#include "converter/conversion_commands.h"
+#include "reference/reference.h"
+#include "test_support.h"
+
+#include <cstdint>
+#include <random>
+
+namespace {
+
+namespace ref = zunabi::reference;
+using zunabi::BaseStrToFraction;
+using zunabi::EIntOverflow;
+using zunabi::FractionToBaseStr;
+
+// Raw engine output only, so the cases are the same with every standard library.
+class Generator {
+public:
+    explicit Generator(std::uint32_t seed) : engine_(seed) {}
+    std::uint32_t Below(std::uint32_t n) { return static_cast<std::uint32_t>(engine_() % n); }
+    int Radix() { return 2 + static_cast<int>(Below(35)); }
+
+    // Digits of the radix, weighted towards its smallest and largest digits
+    // (zeros and runs of the top digit are where the limits sit).
+    std::string Digits(int radix, std::size_t count)
+    {
+        std::string digits;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::uint32_t pick = Below(8);
+            const int digit = pick == 0 ? 0 : pick == 1 ? radix - 1 : static_cast<int>(Below(static_cast<std::uint32_t>(radix)));
+            digits += "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[digit];
+        }
+        return digits;
+    }
+
+    // The most digits one section can hold in the radix, and one more.
+    static std::size_t SectionLimit(int radix)
+    {
+        std::size_t digits = 0;
+        for (std::int64_t scale = radix; scale <= ref::kInt32Max; scale *= radix) ++digits;
+        return digits;
+    }
+
+    std::string FractionText(int radix)
+    {
+        const std::size_t limit = SectionLimit(radix) + 1;
+        std::string text = Digits(radix, Below(static_cast<std::uint32_t>(limit + 1)));
+        if (Below(3) != 0) text += "'" + Digits(radix, Below(static_cast<std::uint32_t>(limit + 1)));
+        return text;
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+TEST(Properties, FractionReaderMatchesTheModelExactly)
+{
+    Generator gen(1);
+    int readable = 0, overflowing = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const int radix = gen.Radix();
+        const std::string text = gen.FractionText(radix);
+        const ref::FractionRead expected = ref::ReadFraction(radix, text);
+        RecordingNotices notices;
+        try {
+            const zunabi::FractionValue value = BaseStrToFraction(radix, text, notices);
+            ASSERT_FALSE(expected.overflow) << text << " in radix " << radix << " should overflow";
+            ASSERT_EQ(value.numerator, expected.numerator) << text << " in radix " << radix;
+            ASSERT_EQ(value.denominator, expected.denominator) << text << " in radix " << radix;
+            ++readable;
+        } catch (const EIntOverflow&) {
+            ASSERT_TRUE(expected.overflow) << text << " in radix " << radix << " should read";
+            ++overflowing;
+        }
+        ASSERT_TRUE(notices.shown.empty());
+    }
+    // Both sides of the limits were reached.
+    EXPECT_GT(readable, 5000);
+    EXPECT_GT(overflowing, 2000);
+}
+
+TEST(Properties, WriterGivesShortestExactExpansion)
+{
+    Generator gen(2);
+    std::vector<std::pair<std::int32_t, std::int32_t>> values{{1, 65447}, {1, 65536}, {65535, 65536},
+                                                              {1, 65521}, {1, 3},     {2, 3}};
+    for (int k = 0; k < 3000; ++k) {
+        // Denominators of every size, a third of them near the table's end.
+        const auto q = static_cast<std::int32_t>(k % 3 == 0 ? 60000 + gen.Below(5537) : 1 + gen.Below(65536));
+        const auto p = static_cast<std::int32_t>(gen.Below(static_cast<std::uint32_t>(q)));
+        const auto g = ref::Gcd(p, q);
+        values.emplace_back(static_cast<std::int32_t>(p / g), static_cast<std::int32_t>(q / g));
+    }
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const auto [p, q] = values[k];
+        const int radix = k < 6 ? 10 : 2 + static_cast<int>(k % 35);
+        const std::string text = FractionToBaseStr(radix, p, q);
+        ASSERT_EQ(ref::ExpansionProblem(radix, p, q, text), "") << p << "/" << q << " in radix " << radix;
+    }
+}
+
+// Decimal to radix n and back gives the value typed, wherever the text in
+// radix n can be read again.
+TEST(Properties, RoundTripThroughAnyRadixKeepsTheValue)
+{
+    Generator gen(3);
+    int roundTrips = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const int radix = gen.Radix();
+        const std::string whole = gen.Digits(10, gen.Below(10));
+        const std::string fraction = gen.FractionText(10);
+        const ref::WholeRead wholeRead = ref::ReadWhole(10, whole);
+        const ref::FractionRead fractionRead = ref::ReadFraction(10, fraction);
+        if (wholeRead.overflow || fractionRead.overflow || fractionRead.denominator > 65536) continue;
+
+        zunabi::MemoryFields fields;
+        RecordingNotices notices;
+        fields.SetText(zunabi::Field::EditBase, std::to_string(radix));
+        fields.SetText(zunabi::Field::Edit10Seisuu, whole);
+        fields.SetText(zunabi::Field::Edit10Syousuu, fraction);
+        zunabi::Button10To16Click(fields, notices);
+        const std::string middle = fields.Text(zunabi::Field::Edit16Syousuu);
+        ASSERT_EQ(ref::ExpansionProblem(radix, fractionRead.numerator, fractionRead.denominator, middle), "")
+            << fraction << " to radix " << radix;
+        ASSERT_EQ(fields.Text(zunabi::Field::Edit16Seisuu), ref::WholeDigits(radix, wholeRead.value));
+        if (ref::ReadFraction(radix, middle).overflow) continue;
+
+        zunabi::Button16To10Click(fields, notices);
+        const ref::FractionRead back = ref::ReadFraction(10, fields.Text(zunabi::Field::Edit10Syousuu));
+        ASSERT_FALSE(back.overflow);
+        ASSERT_EQ(back.numerator, fractionRead.numerator) << fraction << " via radix " << radix << " " << middle;
+        ASSERT_EQ(back.denominator, fractionRead.denominator);
+        ASSERT_EQ(fields.Text(zunabi::Field::Edit10Seisuu), ref::WholeDigits(10, wholeRead.value));
+        ASSERT_TRUE(notices.shown.empty());
+        ++roundTrips;
+    }
+    EXPECT_GT(roundTrips, 1000);
+}
+
+// The model itself, on the worked values, so that a fault in it cannot pass
+// a fault in the code.
+TEST(Properties, ModelAgreesWithWorkedValues)
+{
+    const ref::FractionRead startUp = ref::ReadFraction(10, "48'428571");
+    EXPECT_EQ(startUp.numerator, 339);
+    EXPECT_EQ(startUp.denominator, 700);
+    EXPECT_TRUE(ref::ReadFraction(10, "1'123456789").overflow);
+    EXPECT_FALSE(ref::ReadFraction(36, "ZZZZZ'Y").overflow);
+    EXPECT_TRUE(ref::ReadWhole(10, "2147483647").overflow);
+    EXPECT_EQ(ref::ExpansionProblem(16, 339, 700, "7'BFA2608C6F2D593"), "");
+    EXPECT_NE(ref::ExpansionProblem(16, 339, 700, "7B'FA2608C6F2D593B"), "");  // starts late
+    EXPECT_NE(ref::ExpansionProblem(10, 1, 3, "'33"), "");                      // not the shortest
+    EXPECT_NE(ref::ExpansionProblem(10, 1, 3, "'4"), "");                       // wrong digit
+    EXPECT_NE(ref::ExpansionProblem(10, 1, 4, "25'0"), "");
+    EXPECT_EQ(ref::ParseIntText("$FFFFFFFF"), -1);
+    EXPECT_EQ(ref::ParseIntText(" -16"), -16);
+    EXPECT_EQ(ref::ParseIntText("16 "), std::nullopt);
+}
+
+}  // namespace
