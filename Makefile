@@ -3,18 +3,20 @@
 
 RELEASE_DIR := build/release
 CHECK_DIR   := build/check
+FUZZ_DIR    := build/fuzz
+FUZZ_SECONDS ?= 300
 JOBS        ?= $(shell nproc)
 
 # Debian packages the build, the tests and the window need.
 DEBS := cmake g++ make pkg-config file libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic \
-        desktop-file-utils appstream dpkg-dev
+        desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev
 
 # What the screenshot for the README needs besides.
 SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps install-debs build run deb screenshot check-build test clean
+.PHONY: all deps install-debs build run deb screenshot check-build fuzz-build fuzz test clean
 
 all: build
 
@@ -53,7 +55,18 @@ check-build: deps
 	      -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
 	cmake --build $(CHECK_DIR) -j $(JOBS)
 
-test: check-build
+# The fuzz build: clang, libFuzzer, ASan and UBSan, no window. Its tests are
+# the core's suites again, under the other compiler, and a one-minute fuzz run.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNABI_GUI=OFF \
+	      -DBUILD_TESTING=ON -DZUNABI_FUZZ=ON -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/conversion_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work fuzz/corpus
+
+test: check-build fuzz-build
+	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(CHECK_DIR) --output-on-failure -j $(JOBS)
 
 clean:

@@ -1,0 +1,184 @@
+// Runs both conversion commands over five field texts taken from the input
+// (split at the first four newlines: the radix, the decimal row, the radix-n
+// row) and checks every step against the independent model: which notices
+// come and in what order, which texts are set, which error ends the command
+// with which message, and that a written fraction is the exact and shortest
+// expansion of the value read.
+#include "converter/conversion_commands.h"
+#include "platform/errors.h"
+#include "reference/reference.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+namespace ref = zunabi::reference;
+using zunabi::Field;
+
+constexpr const char* kSecondMark = "' は循環節の直前にだけつけてください";
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+    std::abort();
+}
+
+// One thing a command did: a text set, or a notice shown.
+struct Event {
+    bool isNotice = false;
+    Field field = Field::EditBase;
+    std::string text;
+};
+
+class Recorder : public zunabi::MemoryFields, public zunabi::NoticeSink {
+public:
+    void SetText(Field field, const std::string& text) override
+    {
+        events.push_back({false, field, text});
+        MemoryFields::SetText(field, text);
+    }
+    void ShowMessage(std::string_view text) noexcept override { events.push_back({true, Field::EditBase, std::string(text)}); }
+    std::vector<Event> events;
+};
+
+enum class Outcome { Done, ConvertError, Overflow, Range };
+
+// What the model says the command must do, step by step.
+struct Prediction {
+    std::vector<Event> events;       // a notice's text is its stopping character's rest of text
+    std::vector<bool> isCharNotice;  // parallel to events
+    Outcome outcome = Outcome::Done;
+    bool writesFraction = false;
+    int targetRadix = 10;
+    std::int64_t numerator = 0, denominator = 1;
+};
+
+Prediction Predict(const std::array<std::string, 5>& texts, bool down)
+{
+    Prediction p;
+    auto notice = [&p](std::string text, bool isChar) {
+        p.events.push_back({true, Field::EditBase, std::move(text)});
+        p.isCharNotice.push_back(isChar);
+    };
+    auto set = [&p](Field field, std::string text) {
+        p.events.push_back({false, field, std::move(text)});
+        p.isCharNotice.push_back(false);
+    };
+
+    const std::optional<std::int32_t> parsed = ref::ParseIntText(texts[0]);
+    if (!parsed) {
+        p.outcome = Outcome::ConvertError;
+        return p;
+    }
+    int radix = *parsed;
+    if (radix < 2 || radix > 36) {
+        radix = 16;
+        set(Field::EditBase, "16");
+    }
+    const int from = down ? 10 : radix;
+    const int to = down ? radix : 10;
+    const std::string& whole = texts[down ? 1 : 3];
+    const std::string& fraction = texts[down ? 2 : 4];
+
+    const ref::WholeRead w = ref::ReadWhole(from, whole);
+    if (w.stop == ref::Stop::BadChar) notice(whole.substr(w.stopAt), true);
+    if (w.overflow) {
+        p.outcome = Outcome::Overflow;
+        return p;
+    }
+    const ref::FractionRead f = ref::ReadFraction(from, fraction);
+    if (f.stop == ref::Stop::BadChar) notice(fraction.substr(f.stopAt), true);
+    if (f.stop == ref::Stop::SecondMark) notice(kSecondMark, false);
+    if (f.overflow) {
+        p.outcome = Outcome::Overflow;
+        return p;
+    }
+    set(down ? Field::Edit16Seisuu : Field::Edit10Seisuu, ref::WholeDigits(to, w.value));
+    if (f.denominator > 65536) {
+        p.outcome = Outcome::Range;
+        return p;
+    }
+    p.writesFraction = true;
+    p.targetRadix = to;
+    p.numerator = f.numerator;
+    p.denominator = f.denominator;
+    return p;
+}
+
+void Check(const std::array<std::string, 5>& texts, bool down)
+{
+    Recorder recorder;
+    const Field order[5] = {Field::EditBase, Field::Edit10Seisuu, Field::Edit10Syousuu, Field::Edit16Seisuu,
+                            Field::Edit16Syousuu};
+    for (int k = 0; k < 5; ++k) recorder.MemoryFields::SetText(order[k], texts[static_cast<std::size_t>(k)]);
+
+    Outcome outcome = Outcome::Done;
+    std::string message;
+    try {
+        if (down)
+            zunabi::Button10To16Click(recorder, recorder);
+        else
+            zunabi::Button16To10Click(recorder, recorder);
+    } catch (const zunabi::EConvertError& e) {
+        outcome = Outcome::ConvertError;
+        message = e.Message();
+    } catch (const zunabi::EIntOverflow& e) {
+        outcome = Outcome::Overflow;
+        message = e.Message();
+    } catch (const zunabi::ERangeError& e) {
+        outcome = Outcome::Range;
+        message = e.Message();
+    }
+    // Anything else leaving the command is a finding: libFuzzer reports it.
+
+    const Prediction p = Predict(texts, down);
+    if (outcome != p.outcome) Fail("the command ended otherwise than the model says");
+    const std::string expectedMessage = outcome == Outcome::ConvertError ? "'" + texts[0] + "' は整数ではありません"
+                                        : outcome == Outcome::Overflow   ? "整数のオーバーフロー"
+                                        : outcome == Outcome::Range      ? "範囲チェックエラー"
+                                                                         : "";
+    if (message != expectedMessage) Fail("error message: " + message);
+
+    const std::size_t fractionSet = p.writesFraction ? 1 : 0;
+    if (recorder.events.size() != p.events.size() + fractionSet) Fail("number of steps");
+    for (std::size_t k = 0; k < p.events.size(); ++k) {
+        const Event& got = recorder.events[k];
+        const Event& want = p.events[k];
+        if (got.isNotice != want.isNotice) Fail("a notice where a text was set, or the other way");
+        if (got.isNotice) {
+            if (p.isCharNotice[k] ? !ref::IsNoticeFor(got.text, want.text) : got.text != want.text)
+                Fail("notice: " + got.text.substr(0, 80));
+        } else if (got.field != want.field || got.text != want.text) {
+            Fail("text set: " + got.text.substr(0, 80));
+        }
+    }
+    if (p.writesFraction) {
+        const Event& last = recorder.events.back();
+        if (last.isNotice || last.field != (down ? Field::Edit16Syousuu : Field::Edit10Syousuu))
+            Fail("the fraction was not written last");
+        const std::string problem = ref::ExpansionProblem(p.targetRadix, p.numerator, p.denominator, last.text);
+        if (!problem.empty()) Fail("fraction " + last.text.substr(0, 80) + ": " + problem);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::array<std::string, 5> texts;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < 5; ++k) {
+        const std::size_t end = k < 4 ? input.find('\n', start) : std::string::npos;
+        texts[k] = input.substr(std::min(start, input.size()), end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? input.size() : end + 1;
+    }
+    Check(texts, true);
+    Check(texts, false);
+    return 0;
+}
