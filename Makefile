@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 300
 JOBS        ?= $(shell nproc)
 
 # Debian packages the build, the tests and the window need.
-DEBS := cmake g++ make pkg-config file libgtest-dev libgmock-dev qt6-base-dev fonts-ipafont-gothic \
+DEBS := cmake g++ make pkg-config file libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-ipafont-gothic \
         desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev
 
 # What the screenshot for the README needs besides.
@@ -16,7 +16,7 @@ SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps install-debs build run deb screenshot check-build fuzz-build fuzz test clean
+.PHONY: all deps install-debs build run deb screenshot check-build fuzz-build fuzz bench test clean
 
 all: build
 
@@ -48,6 +48,14 @@ deb: build
 screenshot: build
 	@$(MAKE) --no-print-directory install-debs PACKAGES="$(SCREENSHOT_DEBS)"
 	scripts/screenshot.sh $(RELEASE_DIR)/ui/zunabi docs/screenshot.png
+
+# Benchmarks, from a release build of their own.
+BENCH_DIR := build/bench
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZUNABI_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	$(BENCH_DIR)/bench/core_bench
+	$(BENCH_DIR)/bench/window_bench
 
 # The test build: warnings as errors, AddressSanitizer and UBSan.
 check-build: deps

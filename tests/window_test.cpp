@@ -413,6 +413,19 @@ private slots:
         QVERIFY(form->Edit16Seisuu->isUndoAvailable());
     }
 
+    // The longest result a user can type: radix 33, "'000U2" is 1/39451.
+    void longResultIsShownWhole()
+    {
+        form->EditBase->setText("33");
+        form->Edit16Syousuu->setText("'000U2");
+        QTest::mouseClick(form->Button16To10, Qt::LeftButton);
+        QCOMPARE(form->Edit10Syousuu->text().size(), 39451);
+        QVERIFY(form->Edit10Syousuu->text().startsWith("'000025347899926491"));
+        const QString pasted(1'000'000, QChar('7'));
+        form->Edit10Seisuu->setText(pasted);
+        QCOMPARE(form->Edit10Seisuu->text().size(), 1'000'000);
+    }
+
     void scrollsWhenSmallerThanControls()
     {
         auto* scroll = form->findChild<QScrollArea*>();

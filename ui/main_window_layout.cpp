@@ -4,12 +4,14 @@
 #include "ui/panel.h"
 #include "ui/zunabi_icon.xpm"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace zunabi::ui {
 
@@ -26,12 +28,21 @@ const QColor kMainColour{255, 192, 192};
 const QColor kRowColour{192, 192, 255};
 const QColor kExplanationColour{170, 136, 170};
 
+// The Japanese monospaced font the window was laid out in, else its
+// metric-compatible substitute, so that the full-width captions line up with
+// the fields; a generic monospace as the last resort. Choosing the one family
+// here, rather than handing Qt the list, spares it a fallback search for the
+// missing first family on every text: a fifth of the start-up.
+QString WindowFontFamily()
+{
+    for (const QString& family : {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")})
+        if (QFontDatabase::hasFamily(family)) return family;
+    return QStringLiteral("monospace");
+}
+
 QFont WindowFont()
 {
-    QFont font;
-    // The metric-compatible substitute comes second, so that the full-width
-    // captions line up with the fields as they were laid out.
-    font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("monospace")});
+    QFont font(WindowFontFamily());
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(16);
     return font;
@@ -60,6 +71,9 @@ QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, const QString& text)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setGeometry(geometry);
+    // QLineEdit would cut a text at 32,767 characters; a result can have
+    // 65,447, and a pasted text any length.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
