@@ -10,6 +10,9 @@ namespace zunabi {
 // a whole part and Syousuu a fraction.
 enum class Field { EditBase, Edit10Seisuu, Edit10Syousuu, Edit16Seisuu, Edit16Syousuu };
 
+// The texts the window starts with.
+std::string StartUpText(Field field);
+
 // Get and set, not a value copied in and out: a text set before a notice or
 // an error is already in its field when the notice shows or the error stops
 // the command, and a field that is not set is never touched.

@@ -2,6 +2,7 @@
 // caption and colour, in the order of creation.
 #include "ui/main_window.h"
 #include "ui/panel.h"
+#include "ui/qt_text.h"
 #include "ui/zunabi_icon.xpm"
 
 #include <QFontDatabase>
@@ -67,9 +68,9 @@ QString RowCaption(const QString& label)
     return label + QStringLiteral("　　") + QString(27, QChar(0xFF0E));
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, const QString& text)
+QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, Field field)
 {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new QLineEdit(ToQString(StartUpText(field)), parent);
     edit->setGeometry(geometry);
     // QLineEdit would cut a text at 32,767 characters; a result can have
     // 65,447, and a pasted text any length.
@@ -118,12 +119,12 @@ void TFormMain::CreateControls()
 
     PanelMain = MakePanel(client, {17, 12, 580, 231}, {}, kMainColour, true);
     Panel10shin = MakePanel(PanelMain, {1, 1, 578, 67}, RowCaption(QStringLiteral("１０進法")), kRowColour, false);
-    Edit10Seisuu = MakeEdit(Panel10shin, {100, 20, 192, 24}, QStringLiteral("123456"));
-    Edit10Syousuu = MakeEdit(Panel10shin, {306, 20, 240, 24}, QStringLiteral("48'428571"));
+    Edit10Seisuu = MakeEdit(Panel10shin, {100, 20, 192, 24}, Field::Edit10Seisuu);
+    Edit10Syousuu = MakeEdit(Panel10shin, {306, 20, 240, 24}, Field::Edit10Syousuu);
     Panel16shin = MakePanel(PanelMain, {1, 163, 578, 67}, RowCaption(QStringLiteral("１６進法")), kRowColour, false);
-    Edit16Seisuu = MakeEdit(Panel16shin, {100, 20, 192, 24}, QStringLiteral("0"));
-    Edit16Syousuu = MakeEdit(Panel16shin, {306, 20, 240, 24}, QStringLiteral("0"));
-    EditBase = MakeEdit(Panel16shin, {19, 19, 34, 27}, QStringLiteral("16"));
+    Edit16Seisuu = MakeEdit(Panel16shin, {100, 20, 192, 24}, Field::Edit16Seisuu);
+    Edit16Syousuu = MakeEdit(Panel16shin, {306, 20, 240, 24}, Field::Edit16Syousuu);
+    EditBase = MakeEdit(Panel16shin, {19, 19, 34, 27}, Field::EditBase);
     EditBase->setFont(WithPixelSize(font(), 19));
     EditBase->setFocusPolicy(Qt::ClickFocus);  // reached with the mouse, skipped by Tab
     Button10To16 = MakeButton(PanelMain, {67, 96, 70, 50}, QStringLiteral("↓"));
