@@ -6,6 +6,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
+QString ModalText(QWidget* box)
+{
+    if (auto* messageBox = qobject_cast<QMessageBox*>(box)) return messageBox->text();
+    if (auto* label = box->findChild<QLabel*>("NoticeText")) return label->text();
+    return {};
+}
+
 namespace {
 
 void Poll(ModalSeen& seen, std::function<void(QWidget*)> answer, std::function<void()> during, int triesLeft)
@@ -19,12 +26,8 @@ void Poll(ModalSeen& seen, std::function<void(QWidget*)> answer, std::function<v
     seen.opened = true;
     seen.objectName = box->objectName();
     seen.title = box->windowTitle();
-    if (auto* messageBox = qobject_cast<QMessageBox*>(box)) {
-        seen.text = messageBox->text();
-        seen.icon = messageBox->icon();
-    } else if (auto* label = box->findChild<QLabel*>("NoticeText")) {
-        seen.text = label->text();
-    }
+    seen.text = ModalText(box);
+    if (auto* messageBox = qobject_cast<QMessageBox*>(box)) seen.icon = messageBox->icon();
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) seen.buttons << button->text();
     if (during) during();
     answer(box);

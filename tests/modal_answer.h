@@ -18,6 +18,9 @@ struct ModalSeen {
     int icon = -1;  // QMessageBox::Icon, or -1 for a box that is no QMessageBox
 };
 
+// The message a notice box or an error report shows.
+QString ModalText(QWidget* box);
+
 // Waits for the next modal box, records it into seen, runs during (to look at
 // the window while the box is open), then closes it with answer.
 void AnswerNextModal(ModalSeen& seen, std::function<void(QWidget*)> answer,

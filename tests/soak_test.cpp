@@ -1,10 +1,9 @@
 // Thousands of random key presses and clicks on the window, message boxes
 // answered as they open: the window must stay up, every box must be a known
 // notice or error report, and in a field there is always one default arrow.
+#include "modal_answer.h"
 #include "ui/main_window.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
@@ -35,13 +34,6 @@ bool IsKnownBoxText(const QString& objectName, const QString& text)
     return false;
 }
 
-QString BoxText(QWidget* box)
-{
-    if (auto* messageBox = qobject_cast<QMessageBox*>(box)) return messageBox->text();
-    if (auto* label = box->findChild<QLabel*>("NoticeText")) return label->text();
-    return {};
-}
-
 }  // namespace
 
 void SoakTest::randomKeysAndClicks()
@@ -57,7 +49,7 @@ void SoakTest::randomKeysAndClicks()
     connect(&answerer, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box) return;
-        const QString text = BoxText(box);
+        const QString text = ModalText(box);
         if (!IsKnownBoxText(box->objectName(), text)) unknownBoxes << box->objectName() + ": " + text;
         (box->objectName() == "NoticeBox" ? notices : errors) += 1;
         QTest::keyClick(box, Qt::Key_Return);

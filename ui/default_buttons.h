@@ -16,7 +16,6 @@ public:
     explicit DefaultButtons(std::vector<QPushButton*> buttons) : buttons_(std::move(buttons)) {}
 
     void SetDefault(QPushButton* button, bool isDefault);
-    QPushButton* Default() const { return default_; }
 
     // The focus is now on this control of the window.
     void FocusMovedTo(QWidget* control);

@@ -37,9 +37,6 @@ public:
     QPushButton* ButtonClose;
     Panel* PanelSetsumei;
 
-    // The button that Enter in a field clicks now.
-    QPushButton* ActingDefaultButton() const { return defaults_->Acting(); }
-
     void Button10To16Click();
     void Button16To10Click();
     void ButtonCloseClick();
