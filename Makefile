@@ -7,21 +7,31 @@ FUZZ_DIR    := build/fuzz
 FUZZ_SECONDS ?= 300
 JOBS        ?= $(shell nproc)
 
-# Debian packages the build, the tests and the window need.
-DEBS := cmake g++ make pkg-config file libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-ipafont-gothic \
-        desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev
+# Debian packages that building the programs, their manual pages and the
+# package needs; the window's font comes along so that `make run` looks right.
+BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json3-dev scdoc fonts-vlgothic
+# What the tests, the fuzzer and the benchmarks add.
+TEST_DEBS := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
+             strace python3 man-db lintian
 
 # What the screenshot for the README needs besides.
 SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps install-debs build run deb screenshot check-build fuzz-build fuzz bench test clean
+# CMake's makefiles call make recursively; its directory lines say nothing.
+MAKEFLAGS += --no-print-directory
+BUILD_QUIET := -- --no-print-directory
+
+.PHONY: all deps test-deps install-debs build run display-check deb screenshot check-build fuzz-build fuzz bench test clean
 
 all: build
 
 deps:
-	@$(MAKE) --no-print-directory install-debs PACKAGES="$(DEBS)"
+	@$(MAKE) --no-print-directory install-debs PACKAGES="$(BUILD_DEBS)"
+
+test-deps:
+	@$(MAKE) --no-print-directory install-debs PACKAGES="$(BUILD_DEBS) $(TEST_DEBS)"
 
 install-debs:
 	@missing=""; \
@@ -36,10 +46,16 @@ install-debs:
 
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) $(BUILD_QUIET)
 
-run: build
+run: display-check build
 	$(RELEASE_DIR)/ui/zunabi
+
+# The window needs a graphical session; say so rather than let Qt abort.
+display-check:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "zunabi needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set" >&2; exit 1; \
+	fi
 
 # The Debian package, from the release build, into build/package.
 deb: build
@@ -51,31 +67,31 @@ screenshot: build
 
 # Benchmarks, from a release build of their own.
 BENCH_DIR := build/bench
-bench: deps
+bench: test-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZUNABI_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS)
+	cmake --build $(BENCH_DIR) -j $(JOBS) $(BUILD_QUIET)
 	$(BENCH_DIR)/bench/core_bench
 	$(BENCH_DIR)/bench/window_bench
+	python3 bench/cli_bench.py $(BENCH_DIR)/cli/zunabi-cli
 
 # The test build: warnings as errors, AddressSanitizer and UBSan.
-check-build: deps
+check-build: test-deps
 	cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 	      -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
-	cmake --build $(CHECK_DIR) -j $(JOBS)
+	cmake --build $(CHECK_DIR) -j $(JOBS) $(BUILD_QUIET)
 
 # The fuzz build: clang, libFuzzer, ASan and UBSan, no window. Its tests are
 # the core's suites again, under the other compiler, and a one-minute fuzz run.
-fuzz-build: deps
+fuzz-build: test-deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNABI_GUI=OFF \
 	      -DBUILD_TESTING=ON -DZUNABI_FUZZ=ON -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) $(BUILD_QUIET)
 
 fuzz: fuzz-build
 	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/conversion_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work fuzz/corpus
 
 test: check-build fuzz-build
-	ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(CHECK_DIR) --output-on-failure -j $(JOBS)
+	@scripts/run_tests.sh $(JOBS) $(FUZZ_DIR) $(CHECK_DIR)
 
 clean:
 	rm -rf build

@@ -39,23 +39,9 @@ std::string_view LeadingUtf8Char(std::string_view text)
 
 }  // namespace
 
-int DigitValue(std::int32_t radix, char c) noexcept
-{
-    // The first radix characters of the alphabet, searched in order.
-    for (std::int32_t j = 0; j < radix && j < static_cast<std::int32_t>(DigitChars.size()); ++j)
-        if (DigitChars[static_cast<std::size_t>(j)] == c) return j;
-    return -1;
-}
-
 void RequireRadix(std::int32_t radix)
 {
     if (radix < 2 || radix > static_cast<std::int32_t>(DigitChars.size())) throw ERangeError();
-}
-
-char DigitChar(std::int32_t value)
-{
-    if (value < 0 || value >= static_cast<std::int32_t>(DigitChars.size())) throw ERangeError();
-    return DigitChars[static_cast<std::size_t>(value)];
 }
 
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices)

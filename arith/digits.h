@@ -1,8 +1,11 @@
 // The digit alphabet shared by every radix, and the pieces both readers use.
 #pragma once
 
+#include "platform/errors.h"
 #include "platform/notice_sink.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -10,16 +13,38 @@ namespace zunabi {
 
 inline constexpr std::string_view DigitChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// The digit value of c in the radix, or -1 when c is not one of its digits.
-// Lower-case letters are never digits.
-int DigitValue(std::int32_t radix, char c) noexcept;
+namespace detail {
+
+// The alphabet position of every byte, -1 for a byte that is not in it.
+inline constexpr std::array<std::int8_t, 256> kDigitOf = [] {
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (std::size_t j = 0; j < DigitChars.size(); ++j)
+        table[static_cast<unsigned char>(DigitChars[j])] = static_cast<std::int8_t>(j);
+    return table;
+}();
+
+}  // namespace detail
+
+// The digit value of c in the radix, or -1 when c is not one of its digits:
+// the answer of searching the first radix characters of the alphabet in
+// order, without the search. Lower-case letters are never digits.
+inline int DigitValue(std::int32_t radix, char c) noexcept
+{
+    const int value = detail::kDigitOf[static_cast<unsigned char>(c)];
+    return value < radix ? value : -1;
+}
 
 // Writers divide by the radix, so they refuse one outside 2 to 36 with
 // ERangeError; the conversion commands never pass one.
 void RequireRadix(std::int32_t radix);
 
 // The alphabet character of a digit value; ERangeError outside the alphabet.
-char DigitChar(std::int32_t value);
+inline char DigitChar(std::int32_t value)
+{
+    if (value < 0 || value >= static_cast<std::int32_t>(DigitChars.size())) throw ERangeError();
+    return DigitChars[static_cast<std::size_t>(value)];
+}
 
 // The notice for a character that stops a reader: the whole character at the
 // start of rest (one UTF-8 sequence, or U+FFFD for a byte that begins none),

@@ -4,6 +4,7 @@
 #include "arith/digits.h"
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -94,24 +95,42 @@ std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::i
         throw ERangeError();
     if (numerator == denominator) return {kRecurringMark, DigitChar(radix - 1)};
 
-    // Only the entries below the denominator are ever looked at, so only they
-    // are cleared: the cost stays proportional to the denominator.
-    auto table = std::make_unique_for_overwrite<RemainderTable>();
-    std::fill_n(table->begin(), denominator, std::uint16_t{0});
-
+    // One table for every call, clear between calls. Clearing only the
+    // remainders met, rather than every entry below the denominator, keeps a
+    // short expansion of a large denominator as cheap as its digits.
+    thread_local const auto tableOwner = std::make_unique<RemainderTable>();
+    RemainderTable* const table = tableOwner.get();
     std::string output;
-    std::int32_t r = numerator;
-    do {
-        Entry(*table, r) = CheckedPosition(output.size() + 1);
-        r = CheckedMul(r, radix);
-        const std::int32_t digit = r / denominator;
-        r %= denominator;
-        // A digit at or past the radix means the value was not below 1.
-        if (digit >= radix) throw ERangeError();
-        output += DigitChar(digit);
-    } while (r != 0 && Entry(*table, r) == 0);
+    try {
+        std::int32_t r = numerator;
+        do {
+            Entry(*table, r) = CheckedPosition(output.size() + 1);
+            r = CheckedMul(r, radix);
+            const std::int32_t digit = r / denominator;
+            r %= denominator;
+            // A digit at or past the radix means the value was not below 1.
+            if (digit >= radix) throw ERangeError();
+            output += DigitChar(digit);
+        } while (r != 0 && Entry(*table, r) == 0);
 
-    if (r != 0) output.insert(Entry(*table, r) - 1u, 1, kRecurringMark);
+        if (r != 0) output.insert(Entry(*table, r) - 1u, 1, kRecurringMark);
+    } catch (...) {
+        table->fill(0);
+        throw;
+    }
+    // A long expansion met most remainders below the denominator: clearing
+    // them all is the faster. A short one walks its remainders again, each
+    // digit d having taken r to r * radix - d * q.
+    if (output.size() * 16 >= static_cast<std::size_t>(denominator)) {
+        std::fill_n(table->begin(), denominator, std::uint16_t{0});
+    } else {
+        std::int32_t r = numerator;
+        for (char c : output) {
+            if (c == kRecurringMark) continue;
+            (*table)[static_cast<std::size_t>(r)] = 0;
+            r = r * radix - DigitValue(radix, c) * denominator;
+        }
+    }
     return output;
 }
 

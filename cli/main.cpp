@@ -1,9 +1,9 @@
 #include "cli/cli_run.h"
 
-#include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
-    return zunabi::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout, std::cerr);
+    return zunabi::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), STDIN_FILENO, STDOUT_FILENO,
+                               STDERR_FILENO);
 }

@@ -1,6 +1,5 @@
 #include "converter/conversion_commands.h"
 
-#include "arith/recurring_fraction.h"
 #include "arith/whole_number.h"
 #include "platform/int_text.h"
 
@@ -21,38 +20,42 @@ std::int32_t FixRadix(ConverterFields& fields)
     return radix;
 }
 
-struct Row {
-    Field whole;
-    Field fraction;
-};
+}  // namespace
 
-constexpr Row kDecimalRow{Field::Edit10Seisuu, Field::Edit10Syousuu};
-constexpr Row kRadixRow{Field::Edit16Seisuu, Field::Edit16Syousuu};
-
-void Convert(ConverterFields& fields, NoticeSink& notices, bool toRadix)
+DecimalRatio AsRatio(const NumberValue& value)
 {
-    const std::int32_t radix = FixRadix(fields);
-    const std::int32_t from = toRadix ? kDecimal : radix;
-    const std::int32_t to = toRadix ? radix : kDecimal;
-    const Row& source = toRadix ? kDecimalRow : kRadixRow;
-    const Row& target = toRadix ? kRadixRow : kDecimalRow;
-
-    const std::int32_t whole = BaseStrToInt(from, fields.Text(source.whole), notices);
-    const FractionValue fraction = BaseStrToFraction(from, fields.Text(source.fraction), notices);
-    fields.SetText(target.whole, IntToBaseStr(to, whole));
-    fields.SetText(target.fraction, FractionToBaseStr(to, fraction.numerator, fraction.denominator));
+    // The fraction is reduced, so whole * q + p over q is reduced too; with
+    // q at most 2^31 - 1 it fits 64 bits.
+    const std::int64_t q = value.fraction.denominator;
+    const std::int64_t p = std::int64_t{value.whole} * q + value.fraction.numerator;
+    return {std::to_string(p), std::to_string(q)};
 }
 
-}  // namespace
+NumberValue Convert(Direction direction, ConverterFields& fields, NoticeSink& notices)
+{
+    const std::int32_t radix = FixRadix(fields);
+    const bool toRadix = direction == Direction::DecimalToRadix;
+    const std::int32_t from = toRadix ? kDecimal : radix;
+    const std::int32_t to = toRadix ? radix : kDecimal;
+    const Row& source = SourceRow(direction);
+    const Row& target = TargetRow(direction);
+
+    NumberValue value;
+    value.whole = BaseStrToInt(from, fields.Text(source.whole), notices);
+    value.fraction = BaseStrToFraction(from, fields.Text(source.fraction), notices);
+    fields.SetText(target.whole, IntToBaseStr(to, value.whole));
+    fields.SetText(target.fraction, FractionToBaseStr(to, value.fraction.numerator, value.fraction.denominator));
+    return value;
+}
 
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices)
 {
-    Convert(fields, notices, true);
+    Convert(Direction::DecimalToRadix, fields, notices);
 }
 
 void Button16To10Click(ConverterFields& fields, NoticeSink& notices)
 {
-    Convert(fields, notices, false);
+    Convert(Direction::RadixToDecimal, fields, notices);
 }
 
 }  // namespace zunabi

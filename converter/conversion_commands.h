@@ -1,20 +1,42 @@
 // The two conversions between the decimal row and the radix-n row.
 #pragma once
 
+#include "arith/recurring_fraction.h"
 #include "converter/converter_fields.h"
 #include "platform/notice_sink.h"
 
+#include <cstdint>
+#include <string>
+
 namespace zunabi {
 
-// Decimal row to radix-n row. Both commands first read the radix from
-// EditBase (EConvertError for a text that is not an integer) and put a radix
-// outside 2 to 36 back to 16, then read the whole part and the fraction of
-// the source row, then write the whole part and the fraction of the target
-// row, in that order. An error (EIntOverflow, ERangeError) ends the command at
-// its step and leaves every text set before it.
+// The value a conversion read from its source row, which its target row now
+// shows: the whole part and the reduced fraction, kept apart as the fields
+// keep them.
+struct NumberValue {
+    std::int32_t whole = 0;
+    FractionValue fraction;
+};
+
+// Whole part and fraction as one ratio in lowest terms, in decimal digits.
+struct DecimalRatio {
+    std::string numerator;
+    std::string denominator;
+};
+DecimalRatio AsRatio(const NumberValue& value);
+
+// Both commands first read the radix from EditBase (EConvertError for a text
+// that is not an integer) and put a radix outside 2 to 36 back to 16, then
+// read the whole part and the fraction of the source row, then write the
+// whole part and the fraction of the target row, in that order. An error
+// (EIntOverflow, ERangeError) ends the command at its step and leaves every
+// text set before it.
+NumberValue Convert(Direction direction, ConverterFields& fields, NoticeSink& notices);
+
+// The down arrow: decimal row to radix-n row.
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices);
 
-// Radix-n row to decimal row.
+// The up arrow: radix-n row to decimal row.
 void Button16To10Click(ConverterFields& fields, NoticeSink& notices);
 
 }  // namespace zunabi

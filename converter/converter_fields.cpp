@@ -2,26 +2,32 @@
 
 namespace zunabi {
 
+std::string_view FieldName(Field field)
+{
+    static constexpr std::array<std::string_view, kFieldCount> kNames{"EditBase", "Edit10Seisuu", "Edit10Syousuu",
+                                                                      "Edit16Seisuu", "Edit16Syousuu"};
+    return kNames[FieldIndex(field)];
+}
+
 std::string StartUpText(Field field)
 {
-    static const std::array<const char*, 5> kTexts{"16", "123456", "48'428571", "0", "0"};
-    return kTexts[static_cast<std::size_t>(field)];
+    static constexpr std::array<std::string_view, kFieldCount> kTexts{"16", "123456", "48'428571", "0", "0"};
+    return std::string(kTexts[FieldIndex(field)]);
 }
 
 MemoryFields::MemoryFields()
-    : texts_{StartUpText(Field::EditBase), StartUpText(Field::Edit10Seisuu), StartUpText(Field::Edit10Syousuu),
-             StartUpText(Field::Edit16Seisuu), StartUpText(Field::Edit16Syousuu)}
 {
+    for (Field field : kAllFields) texts_[FieldIndex(field)] = StartUpText(field);
 }
 
 std::string MemoryFields::Text(Field field) const
 {
-    return texts_[static_cast<std::size_t>(field)];
+    return texts_[FieldIndex(field)];
 }
 
 void MemoryFields::SetText(Field field, const std::string& text)
 {
-    texts_[static_cast<std::size_t>(field)] = text;
+    texts_[FieldIndex(field)] = text;
 }
 
 }  // namespace zunabi

@@ -1,8 +1,12 @@
-// The five texts of the window as the conversion commands see them.
+// The five texts of the window as the conversion commands see them, and the
+// two rows they form.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace zunabi {
 
@@ -10,8 +14,32 @@ namespace zunabi {
 // a whole part and Syousuu a fraction.
 enum class Field { EditBase, Edit10Seisuu, Edit10Syousuu, Edit16Seisuu, Edit16Syousuu };
 
+inline constexpr std::size_t kFieldCount = 5;
+inline constexpr std::array<Field, kFieldCount> kAllFields{Field::EditBase, Field::Edit10Seisuu, Field::Edit10Syousuu,
+                                                           Field::Edit16Seisuu, Field::Edit16Syousuu};
+
+constexpr std::size_t FieldIndex(Field field) { return static_cast<std::size_t>(field); }
+
+// The field's name as the code spells it: "Edit10Seisuu".
+std::string_view FieldName(Field field);
+
 // The texts the window starts with.
 std::string StartUpText(Field field);
+
+// A row's two number fields.
+struct Row {
+    Field whole;
+    Field fraction;
+};
+
+inline constexpr Row kDecimalRow{Field::Edit10Seisuu, Field::Edit10Syousuu};
+inline constexpr Row kRadixRow{Field::Edit16Seisuu, Field::Edit16Syousuu};
+
+// Which way a conversion goes: the down arrow, or the up arrow.
+enum class Direction { DecimalToRadix, RadixToDecimal };
+
+constexpr const Row& SourceRow(Direction d) { return d == Direction::DecimalToRadix ? kDecimalRow : kRadixRow; }
+constexpr const Row& TargetRow(Direction d) { return d == Direction::DecimalToRadix ? kRadixRow : kDecimalRow; }
 
 // Get and set, not a value copied in and out: a text set before a notice or
 // an error is already in its field when the notice shows or the error stops
@@ -24,14 +52,32 @@ public:
 };
 
 // Fields held in memory, starting with the window's start-up texts.
-class MemoryFields : public ConverterFields {
+class MemoryFields final : public ConverterFields {
 public:
     MemoryFields();
     std::string Text(Field field) const override;
     void SetText(Field field, const std::string& text) override;
 
 private:
-    std::array<std::string, 5> texts_;
+    std::array<std::string, kFieldCount> texts_;
+};
+
+// Other fields, told of every text a command sets in them: a journal for the
+// tests, the radix correction for the command-line tool.
+class WatchedFields final : public ConverterFields {
+public:
+    using Watcher = std::function<void(Field, const std::string&)>;
+    WatchedFields(ConverterFields& fields, Watcher watcher) : fields_(fields), watcher_(std::move(watcher)) {}
+    std::string Text(Field field) const override { return fields_.Text(field); }
+    void SetText(Field field, const std::string& text) override
+    {
+        watcher_(field, text);
+        fields_.SetText(field, text);
+    }
+
+private:
+    ConverterFields& fields_;
+    Watcher watcher_;
 };
 
 }  // namespace zunabi

@@ -18,6 +18,7 @@
 namespace {
 
 namespace ref = zunabi::reference;
+using zunabi::Direction;
 using zunabi::Field;
 
 constexpr const char* kSecondMark = "' は循環節の直前にだけつけてください";
@@ -35,15 +36,15 @@ struct Event {
     std::string text;
 };
 
-class Recorder : public zunabi::MemoryFields, public zunabi::NoticeSink {
+// The texts in memory; every text set and every notice shown, in order.
+class Recorder : public zunabi::NoticeSink {
 public:
-    void SetText(Field field, const std::string& text) override
-    {
-        events.push_back({false, field, text});
-        MemoryFields::SetText(field, text);
-    }
     void ShowMessage(std::string_view text) noexcept override { events.push_back({true, Field::EditBase, std::string(text)}); }
     std::vector<Event> events;
+    zunabi::MemoryFields memory;
+    zunabi::WatchedFields fields{memory, [this](Field field, const std::string& text) {
+                                     events.push_back({false, field, text});
+                                 }};
 };
 
 enum class Outcome { Done, ConvertError, Overflow, Range };
@@ -58,7 +59,7 @@ struct Prediction {
     std::int64_t numerator = 0, denominator = 1;
 };
 
-Prediction Predict(const std::array<std::string, 5>& texts, bool down)
+Prediction Predict(const std::array<std::string, zunabi::kFieldCount>& texts, Direction direction)
 {
     Prediction p;
     auto notice = [&p](std::string text, bool isChar) {
@@ -80,10 +81,11 @@ Prediction Predict(const std::array<std::string, 5>& texts, bool down)
         radix = 16;
         set(Field::EditBase, "16");
     }
+    const bool down = direction == Direction::DecimalToRadix;
     const int from = down ? 10 : radix;
     const int to = down ? radix : 10;
-    const std::string& whole = texts[down ? 1 : 3];
-    const std::string& fraction = texts[down ? 2 : 4];
+    const std::string& whole = texts[zunabi::FieldIndex(zunabi::SourceRow(direction).whole)];
+    const std::string& fraction = texts[zunabi::FieldIndex(zunabi::SourceRow(direction).fraction)];
 
     const ref::WholeRead w = ref::ReadWhole(from, whole);
     if (w.stop == ref::Stop::BadChar) notice(whole.substr(w.stopAt), true);
@@ -98,7 +100,7 @@ Prediction Predict(const std::array<std::string, 5>& texts, bool down)
         p.outcome = Outcome::Overflow;
         return p;
     }
-    set(down ? Field::Edit16Seisuu : Field::Edit10Seisuu, ref::WholeDigits(to, w.value));
+    set(zunabi::TargetRow(direction).whole, ref::WholeDigits(to, w.value));
     if (f.denominator > 65536) {
         p.outcome = Outcome::Range;
         return p;
@@ -110,20 +112,15 @@ Prediction Predict(const std::array<std::string, 5>& texts, bool down)
     return p;
 }
 
-void Check(const std::array<std::string, 5>& texts, bool down)
+void Check(const std::array<std::string, zunabi::kFieldCount>& texts, Direction direction)
 {
     Recorder recorder;
-    const Field order[5] = {Field::EditBase, Field::Edit10Seisuu, Field::Edit10Syousuu, Field::Edit16Seisuu,
-                            Field::Edit16Syousuu};
-    for (int k = 0; k < 5; ++k) recorder.MemoryFields::SetText(order[k], texts[static_cast<std::size_t>(k)]);
+    for (Field field : zunabi::kAllFields) recorder.memory.SetText(field, texts[zunabi::FieldIndex(field)]);
 
     Outcome outcome = Outcome::Done;
     std::string message;
     try {
-        if (down)
-            zunabi::Button10To16Click(recorder, recorder);
-        else
-            zunabi::Button16To10Click(recorder, recorder);
+        zunabi::Convert(direction, recorder.fields, recorder);
     } catch (const zunabi::EConvertError& e) {
         outcome = Outcome::ConvertError;
         message = e.Message();
@@ -136,7 +133,7 @@ void Check(const std::array<std::string, 5>& texts, bool down)
     }
     // Anything else leaving the command is a finding: libFuzzer reports it.
 
-    const Prediction p = Predict(texts, down);
+    const Prediction p = Predict(texts, direction);
     if (outcome != p.outcome) Fail("the command ended otherwise than the model says");
     const std::string expectedMessage = outcome == Outcome::ConvertError ? "'" + texts[0] + "' は整数ではありません"
                                         : outcome == Outcome::Overflow   ? "整数のオーバーフロー"
@@ -159,7 +156,7 @@ void Check(const std::array<std::string, 5>& texts, bool down)
     }
     if (p.writesFraction) {
         const Event& last = recorder.events.back();
-        if (last.isNotice || last.field != (down ? Field::Edit16Syousuu : Field::Edit10Syousuu))
+        if (last.isNotice || last.field != zunabi::TargetRow(direction).fraction)
             Fail("the fraction was not written last");
         const std::string problem = ref::ExpansionProblem(p.targetRadix, p.numerator, p.denominator, last.text);
         if (!problem.empty()) Fail("fraction " + last.text.substr(0, 80) + ": " + problem);
@@ -171,14 +168,14 @@ void Check(const std::array<std::string, 5>& texts, bool down)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    std::array<std::string, 5> texts;
+    std::array<std::string, zunabi::kFieldCount> texts;
     std::size_t start = 0;
-    for (std::size_t k = 0; k < 5; ++k) {
-        const std::size_t end = k < 4 ? input.find('\n', start) : std::string::npos;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::size_t end = k + 1 < texts.size() ? input.find('\n', start) : std::string::npos;
         texts[k] = input.substr(std::min(start, input.size()), end == std::string::npos ? std::string::npos : end - start);
         start = end == std::string::npos ? input.size() : end + 1;
     }
-    Check(texts, true);
-    Check(texts, false);
+    Check(texts, zunabi::Direction::DecimalToRadix);
+    Check(texts, zunabi::Direction::RadixToDecimal);
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the .deb from a build tree and checks its files and dependencies.
-# Usage: check_deb.sh BUILD_DIR
+# Builds the .deb from a build tree and checks its files, its dependencies
+# and what lintian says of it. Usage: check_deb.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
+app_id=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -12,16 +13,26 @@ deb=$(ls "$out"/*.deb)
 [ -n "$deb" ] || fail "no package made"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6gui6 fonts-ipafont-gothic; do
+for dep in libqt6widgets6 libqt6gui6 fonts-vlgothic; do
   grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
+grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks the Qt translations"
 [ "$(dpkg-deb -f "$deb" Package)" = zunabi ] || fail "package is not named zunabi"
+synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+[ "${#synopsis}" -lt 80 ] || fail "synopsis of ${#synopsis} characters"
 
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/zunabi ./usr/bin/zunabi-cli ./usr/share/applications/org.zunabi.Zunabi.desktop \
-         ./usr/share/metainfo/org.zunabi.Zunabi.metainfo.xml \
-         ./usr/share/icons/hicolor/32x32/apps/org.zunabi.Zunabi.png \
-         ./usr/share/icons/hicolor/128x128/apps/org.zunabi.Zunabi.png; do
+for f in ./usr/bin/zunabi ./usr/bin/zunabi-cli ./usr/share/applications/$app_id.desktop \
+         ./usr/share/metainfo/$app_id.metainfo.xml \
+         ./usr/share/icons/hicolor/32x32/apps/$app_id.png \
+         ./usr/share/icons/hicolor/128x128/apps/$app_id.png \
+         ./usr/share/man/man1/zunabi.1.gz ./usr/share/man/man1/zunabi-cli.1.gz \
+         ./usr/share/bash-completion/completions/zunabi-cli \
+         ./usr/share/doc/zunabi/copyright ./usr/share/doc/zunabi/changelog.gz; do
   grep -q " $f\$" <<<"$contents" || fail "package lacks $f"
 done
+
+# Neither an error nor a warning; overrides, if any, ship in the package.
+tags=$(lintian --fail-on none "$deb" | grep -E '^[EW]: ' || true)
+[ -z "$tags" ] || fail "lintian: $tags"
 echo "package $(basename "$deb"): ok"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root as a package would, and checks what
-# a desktop finds there. Usage: check_install.sh BUILD_DIR
+# a desktop finds there. Usage: check_install.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
+app_id=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -13,22 +14,46 @@ fail() { echo "FAIL: $*"; exit 1; }
 for f in bin/zunabi bin/zunabi-cli; do
   [ -x "$usr/$f" ] || fail "$f is not installed as a program"
 done
-desktop=$usr/share/applications/org.zunabi.Zunabi.desktop
-metainfo=$usr/share/metainfo/org.zunabi.Zunabi.metainfo.xml
+desktop=$usr/share/applications/$app_id.desktop
+metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 [ -f "$desktop" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no metainfo"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net "$metainfo" >/dev/null || fail "metainfo does not validate"
+# Pedantic: not even a note may remain.
+report=$(appstreamcli validate --pedantic --no-net "$metainfo") || fail "metainfo does not validate: $report"
+grep -q "^[EWIP]:" <<<"$report" && fail "metainfo validation found: $report"
+grep -q '^StartupNotify=true$' "$desktop" || fail "desktop entry lacks StartupNotify=true"
 
 for size in 32 128; do
-  icon=$usr/share/icons/hicolor/${size}x${size}/apps/org.zunabi.Zunabi.png
+  icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "no ${size}x${size} PNG icon"
 done
 
 # The desktop entry starts the installed program by the name it installs.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "$usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line names no installed program"
-grep -q '^Icon=org.zunabi.Zunabi$' "$desktop" || fail "Icon does not name the installed icon"
+grep -q "^Icon=$app_id\$" "$desktop" || fail "Icon does not name the installed icon"
+
+for page in zunabi zunabi-cli; do
+  man=$usr/share/man/man1/$page.1
+  [ -f "$man" ] || [ -f "$man.gz" ] || fail "no manual page $page(1)"
+  warnings=$(man --warnings -l "$(ls "$man"*)" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man --warnings for $page(1): $warnings"
+done
+
+completion=$usr/share/bash-completion/completions/zunabi-cli
+[ -f "$completion" ] || fail "no bash completion"
+completed=$(bash -c 'source "$1"; COMP_WORDS=(zunabi-cli --to 3); COMP_CWORD=2; _zunabi_cli; echo "${COMPREPLY[*]}"
+                     COMP_WORDS=(zunabi-cli --st); COMP_CWORD=1; _zunabi_cli; echo "${COMPREPLY[*]}"' _ "$completion")
+[ "$completed" = $'3 30 31 32 33 34 35 36\n--strict' ] || fail "completion offered: $completed"
+
+for f in copyright changelog.gz; do
+  [ -f "$usr/share/doc/zunabi/$f" ] || fail "no /usr/share/doc/zunabi/$f"
+done
+version=$("$usr/bin/zunabi-cli" --version | head -n 1)
+grep -q "version=\"${version#zunabi-cli }\"" "$metainfo" || fail "metainfo has no release for $version"
+zcat "$usr/share/doc/zunabi/changelog.gz" | head -n 1 | grep -q "(${version#zunabi-cli })" ||
+  fail "changelog does not start with $version"
 
 out=$("$usr/bin/zunabi-cli" --to 16 "123456.48'428571")
 [ "$out" = "1E240.7'BFA2608C6F2D593" ] || fail "installed zunabi-cli printed $out"

@@ -1,60 +1,25 @@
 // zunabi-cli run as a user runs it: arguments, standard input, exit status.
-#include "test_support.h"
+#include "cli_process.h"
+#include "generator.h"
+#include "reference/reference.h"
 
-#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 namespace {
 
-struct CliRun {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+namespace ref = zunabi::reference;
+using Json = nlohmann::json;
 
-std::string Slurp(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Runs the tool with the arguments and the text as its standard input.
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "")
-{
-    char dir[] = "/tmp/zunabi-cli-test-XXXXXX";
-    if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp");
-    const std::string in = std::string(dir) + "/in", out = std::string(dir) + "/out",
-                      err = std::string(dir) + "/err";
-    std::ofstream(in, std::ios::binary) << input;
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int fdIn = open(in.c_str(), O_RDONLY);
-        const int fdOut = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fdIn, 0);
-        dup2(fdOut, 1);
-        dup2(fdErr, 2);
-        std::vector<char*> argv{const_cast<char*>(ZUNABI_CLI)};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(ZUNABI_CLI, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    CliRun run{Slurp(out), Slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-    for (const std::string& path : {in, out, err}) std::remove(path.c_str());
-    rmdir(dir);
-    return run;
-}
+constexpr const char* kTryHelp = "Try 'zunabi-cli --help' for more information.\n";
 
 struct CliCase {
     const char* name;
@@ -71,7 +36,7 @@ class Cli : public testing::TestWithParam<CliCase> {};
 
 TEST_P(Cli, OutputErrorsAndStatus)
 {
-    const CliRun run = RunCli(GetParam().args, GetParam().input);
+    const CliRun run = RunCli(GetParam().args, {GetParam().input});
     EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.status, GetParam().status);
@@ -102,26 +67,283 @@ INSTANTIATE_TEST_SUITE_P(
                 "FF.8\n1.8\n0.0\nA.2'A\n", "2: x は使えません\n", 0},
         CliCase{"filter_notice_on_second_line", {"--from", "2"}, "1.1\n2\n", "1.5\n0.0\n", "2: 2 は使えません\n", 0},
         CliCase{"filter_million_digit_line", {"--to", "16"}, std::string(1'000'000, '0') + ".5\n", "0.8\n", "",
-                0}),
+                0},
+        CliCase{"filter_lines_across_reads", {"--to", "16"}, std::string(70'000, '0') + "1.5\n" + "2\n", "1.8\n2.0\n",
+                "", 0},
+        CliCase{"strict_bad_character_stops_that_number", {"--strict", "--from", "16", "ff", "1.8"}, "",
+                "error: f は使えません\n1.5\n", "", 1},
+        CliCase{"strict_second_apostrophe", {"--to", "16", "--strict", "0.1'2'3"}, "",
+                "error: ' は循環節の直前にだけつけてください\n", "", 1},
+        CliCase{"strict_first_notice_wins_over_later_error", {"--to", "16", "--strict", "5z.1234567890"}, "",
+                "error: z は使えません\n", "", 1},
+        CliCase{"strict_clean_numbers_as_before", {"--strict", "--to", "16", "255.5"}, "", "FF.8\n", "", 0},
+        CliCase{"strict_filter", {"--from", "2", "--strict"}, "1.1\n2\n", "1.5\nerror: 2 は使えません\n", "", 1},
+        CliCase{"options_after_numbers", {"255.5", "--to", "2", "--line-buffered"}, "", "11111111.1\n", "", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CliUsage, Help)
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string problem;
+};
+
+void PrintTo(const UsageCase& row, std::ostream* os) { *os << row.name; }
+
+class CliUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsage, OneLineThenTheHintAndStatusTwo)
 {
-    const CliRun run = RunCli({"--help"});
+    const CliRun run = RunCli(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zunabi-cli: " + GetParam().problem + "\n" + kTryHelp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, CliUsage,
+    testing::Values(UsageCase{"nothing", {}, "give --to N or --from N"},
+                    UsageCase{"number_only", {"5.5"}, "give --to N or --from N"},
+                    UsageCase{"radix_missing", {"--to"}, "option '--to' needs a radix"},
+                    UsageCase{"both_directions", {"--to", "16", "--from", "16"}, "give only one of --to and --from, once"},
+                    UsageCase{"unknown_option", {"--base", "16"}, "unknown option '--base'"},
+                    UsageCase{"minus_number_without_double_dash", {"--to", "16", "-5.3"}, "unknown option '-5.3'"},
+                    UsageCase{"flag_with_value", {"--to", "16", "--json=yes"}, "option '--json' takes no value"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CliInfo, HelpListsEveryOption)
+{
+    const CliRun run = RunCli({"--to", "16", "--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("usage: zunabi-cli --to N"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+    for (const char* option : {"--to N", "--from N", "--strict", "--json", "--line-buffered", "--help", "--version",
+                               "--  "})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(CliInfo, VersionIsTheProjectsWithTheLicence)
+{
+    const CliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("zunabi-cli ") + ZUNABI_VERSION + "\nLicense: MIT\n");
     EXPECT_EQ(run.err, "");
 }
 
-TEST(CliUsage, MistakesExitTwoWithUsage)
+// Output that cannot be written is an error, said once; a reader that has
+// gone ends the tool without a word.
+TEST(CliTrouble, FullDiskIsAWriteError)
 {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"5.5"}, {"--to"}, {"--to", "16", "--from", "16"}, {"--base", "16"}, {"--to", "16", "-5.3"}}) {
-        const CliRun run = RunCli(args);
-        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("usage: zunabi-cli"), std::string::npos);
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--to", "16", "5.5"}, {"--version"}}) {
+        CliSetup setup;
+        setup.stdoutPath = "/dev/full";
+        const CliRun run = RunCli(args, setup);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "zunabi-cli: write error: No space left on device\n");
     }
+}
+
+TEST(CliTrouble, FullDiskStopsAFilterEarly)
+{
+    CliSetup setup;
+    setup.stdoutPath = "/dev/full";
+    for (int k = 0; k < 200000; ++k) setup.input += "1.5\n";
+    const CliRun run = RunCli({"--to", "2"}, setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "zunabi-cli: write error: No space left on device\n");
+}
+
+TEST(CliTrouble, ClosedPipeEndsQuietly)
+{
+    CliSetup setup;
+    setup.stdoutClosedPipe = true;
+    const CliRun killed = RunCli({"--to", "16", "5.5"}, setup);
+    EXPECT_EQ(killed.signal, SIGPIPE);
+    EXPECT_EQ(killed.err, "");
+
+    setup.ignoreSigpipe = true;
+    const CliRun ended = RunCli({"--to", "16", "5.5"}, setup);
+    EXPECT_EQ(ended.status, 2);
+    EXPECT_EQ(ended.err, "");
+}
+
+TEST(CliTrouble, UnreadableInputIsAReadError)
+{
+    CliSetup setup;
+    setup.stdinPath = "/";
+    const CliRun run = RunCli({"--to", "16"}, setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zunabi-cli: read error: Is a directory\n");
+}
+
+// Output goes out in large blocks: at most one write per 4 KiB.
+TEST(CliBuffering, FewWritesForManyLines)
+{
+    char trace[] = "/tmp/zunabi-cli-trace-XXXXXX";
+    const int fd = mkstemp(trace);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string out = std::string(trace) + ".out";
+    // LeakSanitizer cannot work under ptrace.
+    const std::string command = "seq 1 20000 | ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=write -o " +
+                                std::string(trace) + " " ZUNABI_CLI " --to 16 > " + out;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream lines(trace);
+    int writes = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("write(1,")) ++writes;
+    std::ifstream written(out, std::ios::binary | std::ios::ate);
+    const auto bytes = static_cast<long>(written.tellg());
+    std::remove(trace);
+    std::remove(out.c_str());
+    ASSERT_GT(bytes, 100'000);
+    EXPECT_GE(writes, 1);
+    EXPECT_LE(writes, bytes / 4096 + 1);
+}
+
+// A coprocess gets each answer before it sends the next number.
+TEST(CliBuffering, LineBufferedAnswersOneByOne)
+{
+    int toCli[2], fromCli[2];
+    ASSERT_EQ(pipe(toCli), 0);
+    ASSERT_EQ(pipe(fromCli), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(toCli[0], 0);
+        dup2(fromCli[1], 1);
+        close(toCli[1]);
+        close(fromCli[0]);
+        execl(ZUNABI_CLI, ZUNABI_CLI, "--to", "2", "--line-buffered", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toCli[0]);
+    close(fromCli[1]);
+    for (const auto& [number, answer] : std::vector<std::pair<std::string, std::string>>{
+             {"5.5\n", "101.1\n"}, {"1.'3\n", "1.'01\n"}, {"x\n", "0.0\n"}}) {
+        ASSERT_EQ(write(toCli[1], number.data(), number.size()), static_cast<ssize_t>(number.size()));
+        std::string got;
+        while (got.find('\n') == std::string::npos) {
+            pollfd ready{fromCli[0], POLLIN, 0};
+            ASSERT_EQ(poll(&ready, 1, 10000), 1) << "no answer to " << number;
+            char buffer[256];
+            const ssize_t n = read(fromCli[0], buffer, sizeof buffer);
+            ASSERT_GT(n, 0);
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(got, answer);
+    }
+    close(toCli[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    close(fromCli[0]);
+}
+
+std::vector<Json> JsonLines(const std::string& out)
+{
+    std::vector<Json> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);) lines.push_back(Json::parse(line));
+    return lines;
+}
+
+TEST(CliJson, WorkedExamples)
+{
+    const CliRun run = RunCli({"--json", "--to", "16", "123456.48'428571", "1x.2", "\xff.5", "1.12341"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");  // notices go into the objects only
+    EXPECT_EQ(run.out,
+              R"({"input":"123456.48'428571","result":"1E240.7'BFA2608C6F2D593","whole":"1E240",)"
+              R"("fraction":"7'BFA2608C6F2D593","non_recurring":"7","recurring":"BFA2608C6F2D593",)"
+              R"("numerator":"86419539","denominator":"700","notices":[],"error":null})"
+              "\n"
+              R"({"input":"1x.2","result":"1.'3","whole":"1","fraction":"'3","non_recurring":"",)"
+              R"("recurring":"3","numerator":"6","denominator":"5","notices":["x は使えません"],"error":null})"
+              "\n"
+              R"({"input":"�.5","result":"0.8","whole":"0","fraction":"8","non_recurring":"8",)"
+              R"("recurring":"","numerator":"1","denominator":"2","notices":["� は使えません"],"error":null})"
+              "\n"
+              R"({"input":"1.12341","result":null,"whole":"1","fraction":null,"non_recurring":null,)"
+              R"("recurring":null,"numerator":null,"denominator":null,"notices":[],"error":"範囲チェックエラー."})"
+              "\n");
+}
+
+TEST(CliJson, StrictPutsTheNoticeInError)
+{
+    const CliRun run = RunCli({"--strict", "--json", "--from", "16", "ff.8"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<Json> lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["error"], "f は使えません");
+    EXPECT_EQ(lines[0]["notices"], Json::array({"f は使えません"}));
+    EXPECT_TRUE(lines[0]["result"].is_null());
+    EXPECT_TRUE(lines[0]["whole"].is_null());
+}
+
+TEST(CliJson, ValidForAnyBytes)
+{
+    std::string input;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n') input += std::string("1") + static_cast<char>(b) + "." + static_cast<char>(b) + "\xe3\x81\n";
+    const CliRun run = RunCli({"--json", "--from", "36"}, {input});
+    const std::vector<Json> lines = JsonLines(run.out);
+    EXPECT_EQ(lines.size(), 255u);
+}
+
+// Every field of the objects against the independent model, for generated
+// numbers in every radix.
+TEST(CliJson, FieldsMatchTheModel)
+{
+    zunabi::testing_support::Generator gen(11);
+    struct Number {
+        int radix;
+        std::string whole, fraction;
+    };
+    std::vector<Number> numbers;
+    std::string input;
+    const int radix = 2 + static_cast<int>(gen.Below(35));
+    for (int k = 0; k < 3000; ++k) {
+        Number n{radix, gen.Digits(10, gen.Below(11)), gen.FractionText(10)};
+        input += n.whole + "." + n.fraction + "\n";
+        numbers.push_back(n);
+    }
+    const CliRun run = RunCli({"--json", "--to", std::to_string(radix)}, {input});
+    const std::vector<Json> lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), numbers.size());
+    int converted = 0;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const Number& n = numbers[k];
+        const Json& line = lines[k];
+        SCOPED_TRACE(n.whole + "." + n.fraction);
+        EXPECT_EQ(line["input"], n.whole + "." + n.fraction);
+        const ref::WholeRead w = ref::ReadWhole(10, n.whole);
+        const ref::FractionRead f = ref::ReadFraction(10, n.fraction);
+        if (w.overflow || f.overflow) {
+            EXPECT_EQ(line["error"], "整数のオーバーフロー.");
+            EXPECT_TRUE(line["whole"].is_null());
+            continue;
+        }
+        EXPECT_EQ(line["whole"], ref::WholeDigits(radix, w.value));
+        if (f.denominator > 65536) {
+            EXPECT_EQ(line["error"], "範囲チェックエラー.");
+            EXPECT_TRUE(line["fraction"].is_null());
+            EXPECT_TRUE(line["numerator"].is_null());
+            continue;
+        }
+        ++converted;
+        const std::string fraction = line["fraction"];
+        EXPECT_EQ(ref::ExpansionProblem(radix, f.numerator, f.denominator, fraction), "");
+        const std::string joined = line["recurring"].get<std::string>().empty()
+                                       ? line["non_recurring"].get<std::string>()
+                                       : line["non_recurring"].get<std::string>() + "'" +
+                                             line["recurring"].get<std::string>();
+        EXPECT_EQ(joined, fraction);
+        EXPECT_EQ(line["result"], line["whole"].get<std::string>() + "." + fraction);
+        EXPECT_EQ(line["numerator"], std::to_string(w.value * f.denominator + f.numerator));
+        EXPECT_EQ(line["denominator"], std::to_string(f.denominator));
+        EXPECT_TRUE(line["error"].is_null());
+        EXPECT_EQ(line["notices"].size(), f.stop == ref::Stop::None ? 0u : 1u);
+    }
+    EXPECT_GT(converted, 300);
 }
 
 }  // namespace

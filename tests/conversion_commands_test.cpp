@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -13,24 +14,22 @@ using zunabi::ERangeError;
 using zunabi::Field;
 using zunabi::MemoryFields;
 
-const std::map<Field, std::string> kFieldNames{
-    {Field::EditBase, "EditBase"},         {Field::Edit10Seisuu, "Edit10Seisuu"},
-    {Field::Edit10Syousuu, "Edit10Syousuu"}, {Field::Edit16Seisuu, "Edit16Seisuu"},
-    {Field::Edit16Syousuu, "Edit16Syousuu"}};
-
 // Fields and notices that write one journal, so a test sees what was set and
-// shown, and in which order.
-class Journal : public MemoryFields, public zunabi::NoticeSink {
+// shown, and in which order. Put sets a text without writing it down.
+class Journal : public zunabi::ConverterFields, public zunabi::NoticeSink {
 public:
-    void SetText(Field field, const std::string& text) override
-    {
-        entries.push_back(kFieldNames.at(field) + " := " + text);
-        MemoryFields::SetText(field, text);
-    }
+    std::string Text(Field field) const override { return watched_.Text(field); }
+    void SetText(Field field, const std::string& text) override { watched_.SetText(field, text); }
     void ShowMessage(std::string_view text) noexcept override { entries.push_back("notice " + std::string(text)); }
-    void Put(Field field, const std::string& text) { MemoryFields::SetText(field, text); }
+    void Put(Field field, const std::string& text) { memory_.SetText(field, text); }
 
     std::vector<std::string> entries;
+
+private:
+    MemoryFields memory_;
+    zunabi::WatchedFields watched_{memory_, [this](Field field, const std::string& text) {
+                                       entries.push_back(std::string(zunabi::FieldName(field)) + " := " + text);
+                                   }};
 };
 
 using Command = void (*)(zunabi::ConverterFields&, zunabi::NoticeSink&);

@@ -148,6 +148,23 @@ TEST(FractionToBaseStr, RefusesValuesNoReaderProduces)
     EXPECT_THROW_MSG(FractionToBaseStr(1, 1, 3), ERangeError, kRange);
 }
 
+// The writer's remainder table outlives a call: whatever a call met, a long
+// expansion, a short one or one that ended in an error, the next call finds
+// none of it.
+TEST(FractionToBaseStr, EachCallStartsFromAClearTable)
+{
+    const std::vector<std::pair<std::int32_t, std::int32_t>> before{{1, 65447}, {1, 7}, {3, 2}, {5, 65536}, {2, 3}};
+    for (const auto& [p, q] : before) {
+        try {
+            FractionToBaseStr(10, p, q);
+        } catch (const zunabi::ERangeError&) {
+        }
+        EXPECT_EQ(FractionToBaseStr(10, 1, 7), "'142857") << "after " << p << "/" << q;
+        EXPECT_EQ(FractionToBaseStr(2, 1, 7), "'001") << "after " << p << "/" << q;
+        EXPECT_EQ(FractionToBaseStr(16, 339, 700), "7'BFA2608C6F2D593") << "after " << p << "/" << q;
+    }
+}
+
 // Whatever is written with a short enough recurring part reads back as the
 // same value, in every radix.
 TEST(FractionToBaseStr, ReadsBackToTheSameValue)

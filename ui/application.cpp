@@ -40,7 +40,7 @@ void RunHandler(QWidget* parent, const std::function<void()>& handler)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Lets the desktop match the window to its menu entry and icon.
-    setDesktopFileName(QStringLiteral("org.zunabi.Zunabi"));
+    setDesktopFileName(QStringLiteral(ZUNABI_APP_ID));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,0 +1,51 @@
+// Standard input and output as file descriptors: large buffers, and every
+// failure kept with its errno, so that nothing is lost without a word.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zunabi::cli {
+
+// Buffered output. Once a write fails, the rest is dropped and Error() tells
+// why; the caller stops and reports it.
+class OutputBuffer {
+public:
+    OutputBuffer(int fd, bool lineBuffered) : fd_(fd), lineBuffered_(lineBuffered) {}
+    ~OutputBuffer() { Flush(); }
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    void Write(std::string_view text);
+    void Write(char c);
+    // The end of a line: written out now when line-buffered.
+    void EndLine();
+    void Flush();
+    int Error() const { return error_; }  // 0, or the errno of the failed write
+
+private:
+    static constexpr std::size_t kCapacity = 64 * 1024;
+    int fd_;
+    bool lineBuffered_;
+    int error_ = 0;
+    std::string buffer_;
+};
+
+// Lines of standard input, without their "\n"; a last line without one
+// counts too.
+class LineReader {
+public:
+    explicit LineReader(int fd) : fd_(fd) {}
+    bool Next(std::string& line);
+    int Error() const { return error_; }  // 0, or the errno of the failed read
+
+private:
+    bool Fill();
+    int fd_;
+    int error_ = 0;
+    bool atEnd_ = false;
+    std::string buffer_;
+    std::size_t start_ = 0;
+};
+
+}  // namespace zunabi::cli

@@ -1,0 +1,100 @@
+#include "cli/number_outcome.h"
+
+#include "converter/number_text.h"
+#include "platform/errors.h"
+
+namespace zunabi::cli {
+
+namespace {
+
+class CollectedNotices : public NoticeSink {
+public:
+    explicit CollectedNotices(std::vector<std::string>& notices) : notices_(notices) {}
+    void ShowMessage(std::string_view text) noexcept override
+    {
+        try {
+            notices_.emplace_back(text);
+        } catch (...) {
+        }
+    }
+
+private:
+    std::vector<std::string>& notices_;
+};
+
+}  // namespace
+
+void NumberOutcome::StopAtFirstNotice()
+{
+    if (notices.empty()) return;
+    notices.resize(1);
+    error = notices.front();
+    whole.reset();
+    fraction.reset();
+    value.reset();
+}
+
+namespace {
+
+// The five texts of one conversion: the radix and the source row as given,
+// the target row's texts going straight into the outcome.
+class NumberFields : public ConverterFields {
+public:
+    NumberFields(Direction direction, const std::string& radix, NumberParts number, NumberOutcome& outcome,
+                 const WindowConversion::RadixCorrected& radixCorrected)
+        : source_(SourceRow(direction)),
+          target_(TargetRow(direction)),
+          radix_(radix),
+          number_(number),
+          outcome_(outcome),
+          radixCorrected_(radixCorrected)
+    {
+    }
+
+    std::string Text(Field field) const override
+    {
+        if (field == Field::EditBase) return radix_;
+        if (field == source_.whole) return std::string(number_.whole);
+        if (field == source_.fraction) return std::string(number_.fraction);
+        if (field == target_.whole) return outcome_.whole.value_or(StartUpText(field));
+        return outcome_.fraction.value_or(StartUpText(field));
+    }
+
+    void SetText(Field field, const std::string& text) override
+    {
+        if (field == Field::EditBase) {
+            radixCorrected_(radix_, text);
+            radix_ = text;
+        } else if (field == target_.whole) {
+            outcome_.whole = text;
+        } else if (field == target_.fraction) {
+            outcome_.fraction = text;
+        }
+    }
+
+private:
+    const Row& source_;
+    const Row& target_;
+    std::string radix_;
+    NumberParts number_;
+    NumberOutcome& outcome_;
+    const WindowConversion::RadixCorrected& radixCorrected_;
+};
+
+}  // namespace
+
+NumberOutcome WindowConversion::Convert(std::string_view number) const
+{
+    NumberOutcome outcome;
+    CollectedNotices notices(outcome.notices);
+    NumberFields fields(direction_, radix_, SplitNumber(number), outcome, radixCorrected_);
+    try {
+        const NumberValue value = zunabi::Convert(direction_, fields, notices);
+        if (withValue_) outcome.value = AsRatio(value);
+    } catch (const Exception& e) {
+        outcome.error = ErrorReportText(e.Message());
+    }
+    return outcome;
+}
+
+}  // namespace zunabi::cli

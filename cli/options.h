@@ -1,0 +1,37 @@
+// zunabi-cli's command line.
+#pragma once
+
+#include "converter/converter_fields.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zunabi::cli {
+
+struct Options {
+    Direction direction = Direction::DecimalToRadix;
+    std::string radix;
+    std::vector<std::string> numbers;  // none: read standard input
+    bool strict = false;               // a notice stops its number as an error does
+    bool json = false;                 // one JSON object a line
+    bool lineBuffered = false;         // flush after every line
+};
+
+// What was asked for instead of a conversion.
+struct ShowHelp {};
+struct ShowVersion {};
+// A mistake in the command line, said in one line.
+struct UsageError {
+    std::string problem;
+};
+
+using Command = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
+
+// Options may come in any order and between numbers; "--" ends them, so that
+// a number may begin with "-". --help and --version win over everything.
+Command ParseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kHelpText;
+
+}  // namespace zunabi::cli

@@ -1,0 +1,29 @@
+#include "converter/number_text.h"
+
+namespace zunabi {
+
+NumberParts SplitNumber(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) return {text, {}};
+    return {text.substr(0, point), text.substr(point + 1)};
+}
+
+std::string JoinNumber(std::string_view whole, std::string_view fraction)
+{
+    std::string text;
+    text.reserve(whole.size() + 1 + fraction.size());
+    text += whole;
+    text += '.';
+    text += fraction;
+    return text;
+}
+
+FractionParts SplitFraction(std::string_view fraction)
+{
+    const std::size_t mark = fraction.find('\'');
+    if (mark == std::string_view::npos) return {fraction, {}};
+    return {fraction.substr(0, mark), fraction.substr(mark + 1)};
+}
+
+}  // namespace zunabi

@@ -1,0 +1,28 @@
+// A number as one text, WHOLE.FRACTION, for the places that carry both parts
+// together: the command line, the clipboard.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zunabi {
+
+struct NumberParts {
+    std::string_view whole;
+    std::string_view fraction;
+};
+
+// The text before the first "." is the whole part, the rest the fraction;
+// without a "." the whole text is the whole part and the fraction is empty.
+NumberParts SplitNumber(std::string_view text);
+
+std::string JoinNumber(std::string_view whole, std::string_view fraction);
+
+// A fraction text's digits before and after the recurring mark, without it.
+struct FractionParts {
+    std::string_view nonRecurring;
+    std::string_view recurring;
+};
+FractionParts SplitFraction(std::string_view fraction);
+
+}  // namespace zunabi

@@ -1,0 +1,22 @@
+// Runs zunabi-cli as a separate process, as a user or a script does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliRun {
+    std::string out;
+    std::string err;
+    int status = -1;  // the exit status, or -1 when a signal ended it
+    int signal = 0;   // the signal that ended it, if one did
+};
+
+struct CliSetup {
+    std::string input;               // standard input, unless stdinPath
+    const char* stdinPath = nullptr;   // a file to read instead
+    const char* stdoutPath = nullptr;  // a file to write to instead
+    bool stdoutClosedPipe = false;     // a pipe whose reader has gone
+    bool ignoreSigpipe = false;
+};
+
+CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup = {});
