@@ -9,7 +9,7 @@ JOBS        ?= $(shell nproc)
 
 # Debian packages that building the programs, their manual pages and the
 # package needs; the window's font comes along so that `make run` looks right.
-BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json3-dev scdoc fonts-vlgothic
+BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json3-dev qt6-svg-dev scdoc fonts-vlgothic
 # What the tests, the fuzzer and the benchmarks add.
 TEST_DEBS := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
              strace python3 man-db lintian

@@ -1,20 +1,25 @@
-// Renders the program icon as a PNG of a given size, for the icon theme.
-// Pixels are repeated, not smoothed, so the drawing stays crisp.
-#include "ui/zunabi_icon.xpm"
-
+// Renders the scalable program icon as a PNG of a given size, for the icon
+// theme.
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: render_icon SIZE OUTPUT.png\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: render_icon ICON.svg SIZE OUTPUT.png\n");
         return 2;
     }
-    const int size = std::atoi(argv[1]);
-    const QImage icon(zunabi_icon_xpm);
-    if (icon.isNull() || size < 1) return 1;
-    return icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(argv[2], "PNG") ? 0 : 1;
+    QSvgRenderer svg{QString::fromLocal8Bit(argv[1])};
+    const int size = std::atoi(argv[2]);
+    if (!svg.isValid() || size < 1) return 1;
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    svg.render(&painter);
+    painter.end();
+    return icon.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
 }

@@ -24,8 +24,9 @@ synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/zunabi ./usr/bin/zunabi-cli ./usr/share/applications/$app_id.desktop \
          ./usr/share/metainfo/$app_id.metainfo.xml \
-         ./usr/share/icons/hicolor/32x32/apps/$app_id.png \
-         ./usr/share/icons/hicolor/128x128/apps/$app_id.png \
+         ./usr/share/icons/hicolor/16x16/apps/$app_id.png \
+         ./usr/share/icons/hicolor/256x256/apps/$app_id.png \
+         ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
          ./usr/share/man/man1/zunabi.1.gz ./usr/share/man/man1/zunabi-cli.1.gz \
          ./usr/share/bash-completion/completions/zunabi-cli \
          ./usr/share/doc/zunabi/copyright ./usr/share/doc/zunabi/changelog.gz; do

@@ -24,7 +24,8 @@ report=$(appstreamcli validate --pedantic --no-net "$metainfo") || fail "metainf
 grep -q "^[EWIP]:" <<<"$report" && fail "metainfo validation found: $report"
 grep -q '^StartupNotify=true$' "$desktop" || fail "desktop entry lacks StartupNotify=true"
 
-for size in 32 128; do
+[ -f "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
   icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "no ${size}x${size} PNG icon"
 done
@@ -64,5 +65,13 @@ QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 3 "$usr/bin/zunabi
 status=$?
 set -e
 [ "$status" = 124 ] || fail "installed zunabi ended with status $status before it was closed"
+
+# It takes no options: Qt's own, such as -platform NAME, are not read.
+set +e
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 3 "$usr/bin/zunabi" -platform no-such-platform \
+  -reverse 2>/dev/null
+status=$?
+set -e
+[ "$status" = 124 ] || fail "zunabi given Qt's -platform option ended with status $status"
 
 echo "installed tree: ok"

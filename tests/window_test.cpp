@@ -1,15 +1,21 @@
 // The window driven as a person drives it: key presses and mouse clicks.
 #include "modal_answer.h"
-#include "ui/application.h"
+#include "ui/accessibility.h"
+#include "ui/app_title.h"
 #include "ui/main_window.h"
+#include "ui/number_field_menu.h"
 #include "ui/panel.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using zunabi::ui::TFormMain;
@@ -19,6 +25,19 @@ namespace {
 const QString kStartUpFraction16 = "7'BFA2608C6F2D593";
 
 void PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QColor c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QStringList Texts(const TFormMain& f)
 {
@@ -56,7 +75,24 @@ private:
         return shown;
     }
 
+    // Opens the field's context menu as a right click does, and triggers the
+    // item with the caption.
+    void TriggerMenuItem(QLineEdit* edit, const QString& caption)
+    {
+        emit edit->customContextMenuRequested(QPoint(5, 5));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QAction* found = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text() == caption) found = action;
+        QVERIFY2(found, qPrintable(caption));
+        found->trigger();
+        menu->close();
+    }
+
 private slots:
+    void initTestCase() { zunabi::ui::InstallAccessibility(); }
+
     void init()
     {
         form = std::make_unique<TFormMain>();
@@ -78,7 +114,7 @@ private slots:
         // The Japanese monospaced font or its metric-compatible stand-in, which
         // the row captions are measured for.
         const QString family = QFontInfo(form->Edit10Seisuu->font()).family();
-        QVERIFY2(family == "ＭＳ ゴシック" || family == "IPAGothic", qPrintable(family));
+        QVERIFY2(family == "ＭＳ ゴシック" || family == "VL Gothic" || family == "IPAGothic", qPrintable(family));
     }
 
     void layout_data()
@@ -436,6 +472,168 @@ private slots:
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         QCOMPARE(form->Edit10Seisuu->geometry(), QRect(100, 20, 192, 24));
     }
+
+    void accessibleNamesAndRoles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("FormMain") << "FormMain" << int(QAccessible::Window)
+                                  << "　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）";
+        QTest::newRow("Edit10Seisuu") << "Edit10Seisuu" << int(QAccessible::EditableText) << "１０進法 整数部";
+        QTest::newRow("Edit10Syousuu") << "Edit10Syousuu" << int(QAccessible::EditableText) << "１０進法 小数部";
+        QTest::newRow("Edit16Seisuu") << "Edit16Seisuu" << int(QAccessible::EditableText) << "ｎ進法 整数部";
+        QTest::newRow("Edit16Syousuu") << "Edit16Syousuu" << int(QAccessible::EditableText) << "ｎ進法 小数部";
+        QTest::newRow("EditBase") << "EditBase" << int(QAccessible::EditableText) << "基数 ｎ";
+        QTest::newRow("Button10To16") << "Button10To16" << int(QAccessible::Button) << "１０進法 → ｎ進法 に変換";
+        QTest::newRow("Button16To10") << "Button16To10" << int(QAccessible::Button) << "ｎ進法 → １０進法 に変換";
+        QTest::newRow("ButtonClose") << "ButtonClose" << int(QAccessible::Button) << "終了　(X)";
+        QTest::newRow("Panel10shin") << "Panel10shin" << int(QAccessible::Pane) << "１０進法";
+        QTest::newRow("Panel16shin") << "Panel16shin" << int(QAccessible::Pane) << "ｎ進法";
+        QTest::newRow("PanelSetsumei") << "PanelSetsumei" << int(QAccessible::Pane) << "循環小数は循環節の前に ' をつけて表します";
+    }
+
+    void accessibleNamesAndRoles()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, label);
+        QObject* control = name == "FormMain" ? form.get() : Control(name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QCOMPARE(int(accessible->role()), role);
+        QCOMPARE(accessible->text(QAccessible::Name), label);
+    }
+
+    void noticeIsAnAlertNamedByItsMessage()
+    {
+        form->Edit10Seisuu->setText("1x");
+        ModalSeen seen;
+        int role = -1;
+        QString label;
+        AnswerNextModal(seen, PressEnter, [&] {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
+            role = int(box->role());
+            label = box->text(QAccessible::Name);
+        });
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(role, int(QAccessible::AlertMessage));
+        QCOMPARE(label, QString("x は使えません"));
+    }
+
+    void altNFocusesTheRadixField_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("rowDefault");
+        // Tab reaches the buttons through the radix-n row, whose arrow is then
+        // the default one.
+        for (const char* name : {"Edit10Seisuu", "Edit10Syousuu"}) QTest::newRow(name) << name << "Button10To16";
+        for (const char* name : {"Edit16Seisuu", "Edit16Syousuu", "EditBase", "Button10To16", "Button16To10", "ButtonClose"})
+            QTest::newRow(name) << name << "Button16To10";
+    }
+
+    void altNFocusesTheRadixField()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, rowDefault);
+        if (rowDefault == "Button16To10") FocusByKeyboard(form->Edit16Seisuu);
+        FocusByKeyboard(Control(from));
+        QCOMPARE(Focused(), Control(from));
+        QTest::keyClick(Focused(), Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(Focused(), form->EditBase);
+        QCOMPARE(form->EditBase->selectedText(), QString("16"));
+        QCOMPARE(DefaultFrames(), QStringList{rowDefault});
+        QCOMPARE(Texts(*form), (QStringList{"16", "123456", "48'428571", "0", "0"}));
+    }
+
+    void captionsReadOnTheirPanelsInADarkTheme()
+    {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(50, 50, 50));
+        QApplication::setPalette(dark);
+        // The panel alone, without its fields, and inside its bevel: what is
+        // left of another colour than the ground is the caption.
+        auto render = [](zunabi::ui::Panel* panel) {
+            QImage image(panel->size(), QImage::Format_RGB32);
+            panel->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            return image.copy(panel->contentsRect().adjusted(2, 2, -2, -2));
+        };
+        const QImage light = render(form->PanelSetsumei);
+        // A theme's palette is the application's before the window exists.
+        TFormMain darkForm;
+        for (zunabi::ui::Panel* panel : {darkForm.Panel10shin, darkForm.Panel16shin, darkForm.PanelSetsumei}) {
+            const QImage image = render(panel);
+            const QColor ground = image.pixelColor(0, 0);
+            double best = 1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) best = std::max(best, Contrast(ground, image.pixelColor(x, y)));
+            QVERIFY2(best >= 4.5, qPrintable(QString("%1: %2:1").arg(panel->Caption()).arg(best)));
+        }
+        QApplication::setPalette(QPalette());
+        TFormMain lightForm;
+        QCOMPARE(render(lightForm.PanelSetsumei), light);
+    }
+
+    void longResultShownFromItsStartWithItsLength()
+    {
+        form->EditBase->setText("33");
+        form->Edit16Syousuu->setText("'000U2");
+        QTest::mouseClick(form->Button16To10, Qt::LeftButton);
+        QCOMPARE(form->Edit10Syousuu->cursorPosition(), 0);
+        QVERIFY(!form->Edit10Syousuu->hasSelectedText());
+        QCOMPARE(form->Edit10Syousuu->toolTip(), QString("循環節の前 0 桁、循環節 39,450 桁"));
+        QCOMPARE(form->Edit10Seisuu->toolTip(), QString());
+        form->Edit10Seisuu->setText(QString(40, QChar('7')));
+        QCOMPARE(form->Edit10Seisuu->toolTip(), QString("40 桁"));
+        form->Edit10Syousuu->setText("12");
+        QCOMPARE(form->Edit10Syousuu->toolTip(), QString());
+    }
+
+    void rowCopiedAndPastedAsOneNumber_data()
+    {
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("fraction");
+        QTest::newRow("decimal row") << "Edit10Seisuu" << "Edit10Syousuu";
+        QTest::newRow("radix-n row") << "Edit16Seisuu" << "Edit16Syousuu";
+    }
+
+    void rowCopiedAndPastedAsOneNumber()
+    {
+        QFETCH(QString, whole);
+        QFETCH(QString, fraction);
+        auto* wholeEdit = static_cast<QLineEdit*>(Control(whole));
+        auto* fractionEdit = static_cast<QLineEdit*>(Control(fraction));
+        wholeEdit->setText("255");
+        fractionEdit->setText("1'6");
+        TriggerMenuItem(fractionEdit, zunabi::ui::kCopyRowCaption);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("255.1'6"));
+
+        QGuiApplication::clipboard()->setText("1E240.7'B.C");
+        TriggerMenuItem(wholeEdit, zunabi::ui::kPasteRowCaption);
+        QCOMPARE(wholeEdit->text(), QString("1E240"));
+        QCOMPARE(fractionEdit->text(), QString("7'B.C"));
+
+        QGuiApplication::clipboard()->setText("42");
+        TriggerMenuItem(fractionEdit, zunabi::ui::kPasteRowCaption);
+        QCOMPARE(wholeEdit->text(), QString("42"));
+        QCOMPARE(fractionEdit->text(), QString());
+        QVERIFY(fractionEdit->isUndoAvailable());
+    }
+
+    void startUpStateWithoutActivation()
+    {
+        TFormMain hidden;
+        QVERIFY(hidden.Button10To16->isDefault());
+        QVERIFY(!hidden.Button16To10->isDefault());
+        QTest::keyClick(hidden.EditBase, Qt::Key_Return);
+        QCOMPARE(hidden.Edit16Seisuu->text(), QString("1E240"));
+        QCOMPARE(hidden.Edit16Syousuu->text(), kStartUpFraction16);
+    }
+
+    void taskbarCaptionIsTheTitle() { QCOMPARE(form->windowIconText(), zunabi::ui::ApplicationTitle()); }
 
     void titleFromProgramName_data()
     {

@@ -1,36 +1,28 @@
-// What the window expects of the platform's application object: its title,
-// and one handler that reports whatever error leaves an event handler.
+// The platform's application object for the converter.
 #pragma once
 
 #include <QApplication>
-#include <QString>
-
-#include <exception>
-#include <functional>
-
-class QWidget;
+#include <QTranslator>
 
 namespace zunabi::ui {
 
-// The program file's name up to its first ".", every character after the
-// first in lower case: "zunabi" for /usr/bin/zunabi.
-QString TitleFromProgramName(const QString& programPath);
+// What Qt is given for its command line: the program's name alone, so that
+// options such as -style or -stylesheet FILE change nothing.
+struct ProgramNameOnly {
+    explicit ProgramNameOnly(char* programName) : argv{programName, nullptr} {}
+    int argc = 1;
+    char* argv[2];
+};
 
-// The title of this program, the caption of its message boxes.
-QString ApplicationTitle();
-
-// Shows the error report for an error that ended a command.
-void ReportError(const std::exception& error, QWidget* parent);
-
-// Runs an event handler; an error that leaves it is reported and the window
-// goes on, so no exception crosses Qt's event loop.
-void RunHandler(QWidget* parent, const std::function<void()>& handler);
-
-class Application : public QApplication {
+class Application : private ProgramNameOnly, public QApplication {
 public:
-    Application(int& argc, char** argv);
+    // The program takes no arguments; only argv[0] is read.
+    explicit Application(char* programName);
     // A last guard for errors that leave a handler not run through RunHandler.
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    QTranslator qtTranslator_;
 };
 
 }  // namespace zunabi::ui

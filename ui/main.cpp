@@ -1,9 +1,9 @@
 #include "ui/application.h"
 #include "ui/main_window.h"
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    zunabi::ui::Application application(argc, argv);
+    zunabi::ui::Application application(argv[0]);
     zunabi::ui::TFormMain form;
     form.show();
     return application.exec();

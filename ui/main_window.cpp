@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
 
 #include "converter/conversion_commands.h"
-#include "ui/application.h"
+#include "ui/field_length_hint.h"
+#include "ui/number_field_menu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace zunabi::ui {
 
@@ -15,6 +17,10 @@ TFormMain::TFormMain(QWidget* parent) : QWidget(parent)
     fields_ = std::make_unique<WindowFields>(
         std::array{EditBase, Edit10Seisuu, Edit10Syousuu, Edit16Seisuu, Edit16Syousuu});
     BindEvents();
+    // The start-up state holds from creation, whether or not a window
+    // manager ever activates the window and the focus arrives.
+    activeControl_ = Edit10Seisuu;
+    Edit10SeisuuEnter();
 }
 
 // The focus moves while the controls are destroyed; by then this is no
@@ -35,6 +41,21 @@ void TFormMain::BindEvents()
                                                             Edit16Syousuu, EditBase, Button10To16,
                                                             Button16To10, ButtonClose})
         control->installEventFilter(this);
+
+    // Alt+N, the "ｎ" of ｎ進法: the radix field, which Tab passes over.
+    auto* toRadix = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), this);
+    connect(toRadix, &QShortcut::activated, this, [this] {
+        EditBase->setFocus(Qt::ShortcutFocusReason);
+        EditBase->selectAll();
+    });
+
+    for (const Row& row : {kDecimalRow, kRadixRow}) {
+        QLineEdit* whole = fields_->Edit(row.whole);
+        QLineEdit* fraction = fields_->Edit(row.fraction);
+        AddRowActions(whole, fraction);
+        KeepLengthHint(whole, false);
+        KeepLengthHint(fraction, true);
+    }
 }
 
 void TFormMain::Button10To16Click()

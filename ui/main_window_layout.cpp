@@ -1,5 +1,6 @@
 // The window's description: every control with its parent, place, size,
 // caption and colour, in the order of creation.
+#include "ui/app_title.h"
 #include "ui/main_window.h"
 #include "ui/panel.h"
 #include "ui/qt_text.h"
@@ -36,7 +37,10 @@ const QColor kExplanationColour{170, 136, 170};
 // missing first family on every text: a fifth of the start-up.
 QString WindowFontFamily()
 {
-    for (const QString& family : {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")})
+    // VL Gothic draws the apostrophe straight, as the notation wants it;
+    // IPAGothic curls it like a closing quote.
+    for (const QString& family :
+         {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic")})
         if (QFontDatabase::hasFamily(family)) return family;
     return QStringLiteral("monospace");
 }
@@ -98,7 +102,10 @@ Panel* MakePanel(QWidget* parent, const QRect& geometry, const QString& caption,
 
 void TFormMain::CreateControls()
 {
+    setObjectName("FormMain");
     setWindowTitle(QStringLiteral("　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）"));
+    // The taskbar button's caption.
+    setWindowIconText(ApplicationTitle());
     setWindowIcon(QIcon(QPixmap(zunabi_icon_xpm)));
     setFont(WindowFont());
     QPalette palette = this->palette();
@@ -136,6 +143,10 @@ void TFormMain::CreateControls()
     PanelSetsumei = MakePanel(client, {26, 279, 571, 53}, QStringLiteral("循環小数は循環節の前に ' をつけて表します"),
                               kExplanationColour, true);
 
+    PanelMain->setObjectName("PanelMain");
+    Panel10shin->setObjectName("Panel10shin");
+    Panel16shin->setObjectName("Panel16shin");
+    PanelSetsumei->setObjectName("PanelSetsumei");
     Edit10Seisuu->setObjectName("Edit10Seisuu");
     Edit10Syousuu->setObjectName("Edit10Syousuu");
     Edit16Seisuu->setObjectName("Edit16Seisuu");
@@ -144,6 +155,18 @@ void TFormMain::CreateControls()
     Button10To16->setObjectName("Button10To16");
     Button16To10->setObjectName("Button16To10");
     ButtonClose->setObjectName("ButtonClose");
+
+    // The captions are painted, so nothing else tells a screen reader what
+    // each field holds and what each arrow does.
+    Edit10Seisuu->setAccessibleName(QStringLiteral("１０進法 整数部"));
+    Edit10Syousuu->setAccessibleName(QStringLiteral("１０進法 小数部"));
+    Edit16Seisuu->setAccessibleName(QStringLiteral("ｎ進法 整数部"));
+    Edit16Syousuu->setAccessibleName(QStringLiteral("ｎ進法 小数部"));
+    EditBase->setAccessibleName(QStringLiteral("基数 ｎ"));
+    Panel10shin->setAccessibleName(QStringLiteral("１０進法"));
+    Panel16shin->setAccessibleName(QStringLiteral("ｎ進法"));
+    Button10To16->setAccessibleName(QStringLiteral("１０進法 → ｎ進法 に変換"));
+    Button16To10->setAccessibleName(QStringLiteral("ｎ進法 → １０進法 に変換"));
 
     QWidget::setTabOrder(Edit10Seisuu, Edit10Syousuu);
     QWidget::setTabOrder(Edit10Syousuu, Edit16Seisuu);

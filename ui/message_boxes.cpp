@@ -1,6 +1,7 @@
 #include "ui/message_boxes.h"
 
-#include "ui/application.h"
+#include "platform/errors.h"
+#include "ui/app_title.h"
 #include "ui/qt_text.h"
 
 #include <QDialog>
@@ -57,7 +58,14 @@ void ShowNotice(const QString& text, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     box.adjustSize();
-    box.move(screen.center() - box.rect().center());
+    // move() places the frame, which the window manager adds only once the
+    // box is shown; the owner's frame says how large it will be.
+    QSize frame = box.size();
+    if (parent) {
+        const QWidget* owner = parent->window();
+        frame += owner->frameGeometry().size() - owner->geometry().size();
+    }
+    box.move(screen.center() - QPoint(frame.width() / 2, frame.height() / 2));
     ok->setFocus();
     box.exec();
     ReturnToOwner(parent);
@@ -70,6 +78,22 @@ void ShowErrorReport(const QString& text, QWidget* parent)
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ReturnToOwner(parent);
+}
+
+void ReportError(const std::exception& error, QWidget* parent)
+{
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    const std::string message = own ? own->Message() : error.what();
+    ShowErrorReport(ToQString(ErrorReportText(message)), parent);
+}
+
+void RunHandler(QWidget* parent, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ReportError(error, parent);
+    }
 }
 
 void NoticeBoxes::ShowMessage(std::string_view text) noexcept

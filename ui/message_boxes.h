@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <exception>
+#include <functional>
+
 class QWidget;
 
 namespace zunabi::ui {
@@ -16,6 +19,13 @@ void ShowNotice(const QString& text, QWidget* parent);
 
 // A modal box with the stop icon and one OK.
 void ShowErrorReport(const QString& text, QWidget* parent);
+
+// Shows the error report for an error that ended a command.
+void ReportError(const std::exception& error, QWidget* parent);
+
+// Runs an event handler; an error that leaves it is reported and the window
+// goes on, so no exception crosses Qt's event loop.
+void RunHandler(QWidget* parent, const std::function<void()>& handler);
 
 // Notices of the readers, shown as notice boxes over the window.
 class NoticeBoxes : public NoticeSink {

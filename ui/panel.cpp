@@ -25,6 +25,9 @@ void Panel::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setFont(font());
+    // The panel's colour is fixed, so its caption's is too: the theme's text
+    // colour may be light, and unreadable on a pastel ground.
+    painter.setPen(Qt::black);
     painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 

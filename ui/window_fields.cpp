@@ -12,7 +12,11 @@ std::string WindowFields::Text(Field field) const
 void WindowFields::SetText(Field field, const std::string& text)
 {
     const QString shown = ToQString(text);
-    if (Edit(field)->text() != shown) Edit(field)->setText(shown);
+    QLineEdit* edit = Edit(field);
+    if (edit->text() == shown) return;
+    edit->setText(shown);
+    // Qt leaves the cursor at the end, showing a long text's last digits.
+    edit->setCursorPosition(0);
 }
 
 }  // namespace zunabi::ui

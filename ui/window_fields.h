@@ -15,12 +15,13 @@ public:
     explicit WindowFields(std::array<QLineEdit*, 5> edits) : edits_(edits) {}
 
     std::string Text(Field field) const override;
-    // Setting the text a field already shows leaves its cursor, selection
-    // and undo history alone.
+    // A text set is shown from its first character. Setting the text a
+    // field already shows leaves its cursor, selection and undo history alone.
     void SetText(Field field, const std::string& text) override;
 
+    QLineEdit* Edit(Field field) const { return edits_[FieldIndex(field)]; }
+
 private:
-    QLineEdit* Edit(Field field) const { return edits_[static_cast<std::size_t>(field)]; }
     std::array<QLineEdit*, 5> edits_;
 };
 

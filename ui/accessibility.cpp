@@ -1,0 +1,71 @@
+#include "ui/accessibility.h"
+
+#include "ui/panel.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QWidget>
+
+namespace zunabi::ui {
+
+namespace {
+
+// A top-level QWidget reads as a filler; the converter's window is a frame
+// named by its caption.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The notice box: an alert whose label is its message.
+class AlertAccessible : public QAccessibleWidget {
+public:
+    explicit AlertAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            if (const auto* label = widget()->findChild<QLabel*>("NoticeText")) return label->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A panel groups the controls on it; it is no frame of its own. Its name is
+// its accessible name, else its caption.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane), panel_(panel) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return panel_->accessibleName().isEmpty() ? panel_->Caption() : panel_->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    Panel* panel_;
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    Q_UNUSED(className);  // neither window class has a meta-object of its own
+    if (widget->objectName() == QLatin1String("FormMain") && widget->isWindow()) return new FrameAccessible(widget);
+    if (widget->objectName() == QLatin1String("NoticeBox")) return new AlertAccessible(widget);
+    if (auto* panel = dynamic_cast<Panel*>(widget)) return new PanelAccessible(panel);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(Factory);
+}
+
+}  // namespace zunabi::ui

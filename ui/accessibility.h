@@ -1,0 +1,10 @@
+// What a screen reader is told of the window beyond what Qt says by itself:
+// the main window is a frame, a notice is an alert.
+#pragma once
+
+namespace zunabi::ui {
+
+// Once, before the window is created.
+void InstallAccessibility();
+
+}  // namespace zunabi::ui

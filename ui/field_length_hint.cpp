@@ -1,0 +1,48 @@
+#include "ui/field_length_hint.h"
+
+#include "converter/number_text.h"
+#include "ui/qt_text.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace zunabi::ui {
+
+namespace {
+
+QString Digits(std::size_t count)
+{
+    return QLocale(QLocale::Japanese).toString(static_cast<qulonglong>(count)) + QStringLiteral(" 桁");
+}
+
+bool Overflows(const QLineEdit* edit)
+{
+    const QString& text = edit->text();
+    const int room = edit->contentsRect().width() - edit->textMargins().left() - edit->textMargins().right();
+    // Every character is at least a pixel wide, so a prefix as long as the
+    // room decides it without measuring a text of a million characters.
+    const QString measured = text.left(std::max(room, 0) + 1);
+    return edit->fontMetrics().horizontalAdvance(measured) > room - 4;
+}
+
+}  // namespace
+
+QString LengthHint(const QString& text, bool isFraction)
+{
+    const std::string digits = FromQString(text);
+    if (!isFraction) return Digits(digits.size());
+    const FractionParts parts = SplitFraction(digits);
+    if (parts.nonRecurring.size() == digits.size()) return Digits(digits.size());
+    return QStringLiteral("循環節の前 ") + Digits(parts.nonRecurring.size()) + QStringLiteral("、循環節 ") +
+           Digits(parts.recurring.size());
+}
+
+void KeepLengthHint(QLineEdit* edit, bool isFraction)
+{
+    auto update = [edit, isFraction] { edit->setToolTip(Overflows(edit) ? LengthHint(edit->text(), isFraction) : QString()); };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, update);
+    update();
+}
+
+}  // namespace zunabi::ui
