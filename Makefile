@@ -9,7 +9,7 @@ JOBS        ?= $(shell nproc)
 
 # Debian packages that building the programs, their manual pages and the
 # package needs; the window's font comes along so that `make run` looks right.
-BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json3-dev qt6-svg-dev scdoc fonts-vlgothic
+BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json3-dev libgmp-dev qt6-svg-dev scdoc fonts-vlgothic
 # What the tests, the fuzzer and the benchmarks add.
 TEST_DEBS := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
              strace python3 man-db lintian
@@ -73,6 +73,7 @@ bench: test-deps
 	$(BENCH_DIR)/bench/core_bench
 	$(BENCH_DIR)/bench/window_bench
 	python3 bench/cli_bench.py $(BENCH_DIR)/cli/zunabi-cli
+	python3 bench/unbounded_bench.py $(BENCH_DIR)/cli/zunabi-cli
 
 # The test build: warnings as errors, AddressSanitizer and UBSan.
 check-build: test-deps
@@ -81,14 +82,18 @@ check-build: test-deps
 	cmake --build $(CHECK_DIR) -j $(JOBS) $(BUILD_QUIET)
 
 # The fuzz build: clang, libFuzzer, ASan and UBSan, no window. Its tests are
-# the core's suites again, under the other compiler, and a one-minute fuzz run.
+# the core's suites again, under the other compiler, and a one-minute run of
+# each fuzzer.
 fuzz-build: test-deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNABI_GUI=OFF \
 	      -DBUILD_TESTING=ON -DZUNABI_FUZZ=ON -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) $(BUILD_QUIET)
 
 fuzz: fuzz-build
-	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/conversion_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work fuzz/corpus
+	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/conversion_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/conversion_fuzzer \
+	  fuzz/corpus
+	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/unbounded_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/unbounded_fuzzer \
+	  fuzz/unbounded_corpus
 
 test: check-build fuzz-build
 	@scripts/run_tests.sh $(JOBS) $(FUZZ_DIR) $(CHECK_DIR)

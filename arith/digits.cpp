@@ -41,7 +41,7 @@ std::string_view LeadingUtf8Char(std::string_view text)
 
 void RequireRadix(std::int32_t radix)
 {
-    if (radix < 2 || radix > static_cast<std::int32_t>(DigitChars.size())) throw ERangeError();
+    if (radix < kMinRadix || radix > kMaxRadix) throw ERangeError();
 }
 
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices)

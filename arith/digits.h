@@ -13,6 +13,10 @@ namespace zunabi {
 
 inline constexpr std::string_view DigitChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// The radices there are digits for: 2 to 36.
+inline constexpr std::int32_t kMinRadix = 2;
+inline constexpr std::int32_t kMaxRadix = static_cast<std::int32_t>(DigitChars.size());
+
 namespace detail {
 
 // The alphabet position of every byte, -1 for a byte that is not in it.

@@ -2,6 +2,7 @@
 
 #include "arith/checked.h"
 #include "arith/digits.h"
+#include "arith/notation.h"
 #include "platform/errors.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace zunabi {
 
 namespace {
-
-constexpr char kRecurringMark = '\'';
 
 // Digits read into one section of the notation: their value and the radix
 // raised to their count.
@@ -52,27 +51,18 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b)
 
 FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
 {
+    const FractionDigits scan = ScanFraction(radix, text, LetterCase::UpperOnly);
     Section sections[2];
-    int section = 0;  // 0: before the apostrophe, 1: after it
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == kRecurringMark) {
-            if (section == 1) {
-                notices.ShowMessage("' は循環節の直前にだけつけてください");
-                break;
-            }
-            section = 1;
-            continue;
+    for (int k = 0; k < 2; ++k) {
+        Section& s = sections[k];
+        for (char c : k == 0 ? scan.nonRecurring : scan.recurring) {
+            s.value = CheckedSub(CheckedAdd(CheckedMul(s.value, radix), DigitValue(radix, c) + 1), 1);
+            s.scale = CheckedMul(s.scale, radix);
         }
-        const int digit = DigitValue(radix, c);
-        if (digit < 0) {
-            NoticeUnusableChar(text.substr(i), notices);
-            break;
-        }
-        Section& s = sections[section];
-        s.value = CheckedSub(CheckedAdd(CheckedMul(s.value, radix), digit + 1), 1);
-        s.scale = CheckedMul(s.scale, radix);
     }
+    // As in the original, the digits overflow before the notice on where
+    // reading stopped, and the combination after it.
+    NoticeStop(scan.stop, text.substr(scan.stopAt), notices);
 
     const auto& [a1, b1] = sections[0];
     const auto& [a2, b2] = sections[1];
@@ -93,7 +83,7 @@ std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::i
     RequireRadix(radix);
     if (denominator < 1 || static_cast<std::size_t>(denominator) > kRemainderTableSize)
         throw ERangeError();
-    if (numerator == denominator) return {kRecurringMark, DigitChar(radix - 1)};
+    if (numerator == denominator) return FractionText({}, std::string(1, DigitChar(radix - 1)));
 
     // One table for every call, clear between calls. Clearing only the
     // remainders met, rather than every entry below the denominator, keeps a
@@ -113,7 +103,10 @@ std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::i
             output += DigitChar(digit);
         } while (r != 0 && Entry(*table, r) == 0);
 
-        if (r != 0) output.insert(Entry(*table, r) - 1u, 1, kRecurringMark);
+        if (r != 0) {
+            const std::size_t start = Entry(*table, r) - 1u;
+            output = FractionText(std::string_view(output).substr(0, start), std::string_view(output).substr(start));
+        }
     } catch (...) {
         table->fill(0);
         throw;

@@ -2,6 +2,7 @@
 
 #include "arith/checked.h"
 #include "arith/digits.h"
+#include "arith/notation.h"
 
 #include <algorithm>
 
@@ -9,18 +10,16 @@ namespace zunabi {
 
 std::int32_t BaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices)
 {
+    const WholeDigits scan = ScanWhole(radix, text, LetterCase::UpperOnly);
     std::int32_t value = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int digit = DigitValue(radix, text[i]);
-        if (digit < 0) {
-            NoticeUnusableChar(text.substr(i), notices);
-            break;
-        }
+    for (char c : scan.digits) {
         // The steps and their order are those of the original reader: it
         // added the 1-based alphabet position and took 1 back, so a value of
         // exactly 2,147,483,647 overflows on the way.
-        value = CheckedSub(CheckedAdd(CheckedMul(value, radix), digit + 1), 1);
+        value = CheckedSub(CheckedAdd(CheckedMul(value, radix), DigitValue(radix, c) + 1), 1);
     }
+    // An overflow among the digits comes before the notice on what follows them.
+    NoticeStop(scan.stop, text.substr(scan.digits.size()), notices);
     return value;
 }
 

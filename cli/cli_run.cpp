@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace zunabi::cli {
 
@@ -18,22 +19,31 @@ namespace {
 constexpr int kFailedNumber = 1;
 constexpr int kTrouble = 2;
 
+std::unique_ptr<NumberConversion> MakeConversion(const Options& options, RadixCorrected radixCorrected)
+{
+    if (options.unbounded)
+        return std::make_unique<UnboundedConversion>(options.direction, options.radix, options.maxDigits,
+                                                     options.json, std::move(radixCorrected));
+    return std::make_unique<WindowConversion>(options.direction, options.radix, options.json,
+                                              std::move(radixCorrected));
+}
+
 class Run {
 public:
     Run(const Options& options, int outFd, int errFd)
         : options_(options),
           out_(outFd, options.lineBuffered || ::isatty(outFd)),
           err_(errFd, true),
-          conversion_(options.direction, options.radix, options.json, [this](const std::string& typed, const std::string& used) {
+          conversion_(MakeConversion(options, [this](const std::string& typed, const std::string& used) {
               RadixCorrected(typed, used);
-          })
+          }))
     {
     }
 
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, long lineNumber)
     {
-        NumberOutcome outcome = conversion_.Convert(number);
+        NumberOutcome outcome = conversion_->Convert(number);
         if (options_.strict) outcome.StopAtFirstNotice();
         if (outcome.error) failed_ = true;
 
@@ -86,7 +96,7 @@ private:
     const Options& options_;
     OutputBuffer out_;
     OutputBuffer err_;
-    WindowConversion conversion_;
+    std::unique_ptr<NumberConversion> conversion_;
     bool radixReported_ = false;
     bool failed_ = false;
 };

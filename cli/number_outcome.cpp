@@ -1,7 +1,9 @@
 #include "cli/number_outcome.h"
 
+#include "arith/notation.h"
 #include "converter/number_text.h"
 #include "platform/errors.h"
+#include "unbounded/big_number.h"
 
 namespace zunabi::cli {
 
@@ -41,7 +43,7 @@ namespace {
 class NumberFields : public ConverterFields {
 public:
     NumberFields(Direction direction, const std::string& radix, NumberParts number, NumberOutcome& outcome,
-                 const WindowConversion::RadixCorrected& radixCorrected)
+                 const RadixCorrected& radixCorrected)
         : source_(SourceRow(direction)),
           target_(TargetRow(direction)),
           radix_(radix),
@@ -78,7 +80,7 @@ private:
     std::string radix_;
     NumberParts number_;
     NumberOutcome& outcome_;
-    const WindowConversion::RadixCorrected& radixCorrected_;
+    const RadixCorrected& radixCorrected_;
 };
 
 }  // namespace
@@ -91,6 +93,36 @@ NumberOutcome WindowConversion::Convert(std::string_view number) const
     try {
         const NumberValue value = zunabi::Convert(direction_, fields, notices);
         if (withValue_) outcome.value = AsRatio(value);
+    } catch (const Exception& e) {
+        outcome.error = ErrorReportText(e.Message());
+    }
+    return outcome;
+}
+
+NumberOutcome UnboundedConversion::Convert(std::string_view number) const
+{
+    NumberOutcome outcome;
+    CollectedNotices notices(outcome.notices);
+    try {
+        const RadixChoice choice = RadixFromText(radix_);
+        if (choice.corrected) radixCorrected_(radix_, std::to_string(choice.radix));
+        const bool toRadix = direction_ == Direction::DecimalToRadix;
+        const std::int32_t from = toRadix ? 10 : choice.radix;
+        const std::int32_t to = toRadix ? choice.radix : 10;
+
+        const NumberParts parts = SplitNumber(number);
+        const mpq_class value = ReadBigNumber(from, parts.whole, parts.fraction, notices);
+        BigNumberText text;
+        try {
+            WriteBigNumber(to, value, maxDigits_, text);
+        } catch (const Exception&) {
+            outcome.whole = (text.negative ? "-" : "") + text.whole;
+            throw;
+        }
+        outcome.whole = (text.negative ? "-" : "") + text.whole;
+        outcome.fraction = FractionText(text.nonRecurring, text.recurring);
+        // Decimal digits of a long value cost more than the conversion itself.
+        if (withValue_) outcome.value = DecimalRatio{value.get_num().get_str(10), value.get_den().get_str(10)};
     } catch (const Exception& e) {
         outcome.error = ErrorReportText(e.Message());
     }

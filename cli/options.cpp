@@ -13,6 +13,9 @@ const char* const kHelpText =
     "  --strict         a notice stops its number as an error does\n"
     "  --json           one JSON object a line instead of the plain line\n"
     "  --line-buffered  write out every line at once, for a coprocess\n"
+    "  --unbounded      numbers of any size, with a sign, digits of either case\n"
+    "  --max-digits N   with --unbounded, at most N digits of fraction\n"
+    "                   (1,000,000 unless given)\n"
     "  --help           show this text\n"
     "  --version        show the version and the licence\n"
     "  --               end the options, so that a NUMBER may begin with '-'\n"
@@ -29,8 +32,23 @@ struct Flag {
     const char* name;
     bool Options::*member;
 };
-constexpr Flag kFlags[] = {
-    {"--strict", &Options::strict}, {"--json", &Options::json}, {"--line-buffered", &Options::lineBuffered}};
+constexpr Flag kFlags[] = {{"--strict", &Options::strict},
+                           {"--json", &Options::json},
+                           {"--line-buffered", &Options::lineBuffered},
+                           {"--unbounded", &Options::unbounded}};
+
+// A count of at least 1 in decimal digits, or nothing.
+std::optional<std::size_t> ParseCount(const std::string& text)
+{
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    std::size_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (value == 0) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
@@ -44,6 +62,7 @@ Command ParseCommandLine(const std::vector<std::string>& args)
 
     Options options;
     bool haveDirection = false;
+    bool haveMaxDigits = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -71,6 +90,17 @@ Command ParseCommandLine(const std::vector<std::string>& args)
         }
         if (isFlag) continue;
 
+        if (name == "--max-digits") {
+            if (!value) {
+                if (i + 1 == args.size()) return UsageError{"option '--max-digits' needs a count"};
+                value = args[++i];
+            }
+            const std::optional<std::size_t> count = ParseCount(*value);
+            if (!count) return UsageError{"option '--max-digits' needs a count of at least 1, not '" + *value + "'"};
+            options.maxDigits = *count;
+            haveMaxDigits = true;
+            continue;
+        }
         if (name != "--to" && name != "--from") return UsageError{"unknown option '" + arg + "'"};
         if (haveDirection) return UsageError{"give only one of --to and --from, once"};
         if (!value) {
@@ -82,6 +112,7 @@ Command ParseCommandLine(const std::vector<std::string>& args)
         options.radix = *value;
     }
     if (!haveDirection) return UsageError{"give --to N or --from N"};
+    if (haveMaxDigits && !options.unbounded) return UsageError{"option '--max-digits' needs --unbounded"};
     return options;
 }
 

@@ -3,11 +3,14 @@
 
 #include "converter/converter_fields.h"
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace zunabi::cli {
+
+inline constexpr std::size_t kDefaultMaxDigits = 1'000'000;
 
 struct Options {
     Direction direction = Direction::DecimalToRadix;
@@ -16,6 +19,8 @@ struct Options {
     bool strict = false;               // a notice stops its number as an error does
     bool json = false;                 // one JSON object a line
     bool lineBuffered = false;         // flush after every line
+    bool unbounded = false;            // any size, a sign, either case
+    std::size_t maxDigits = kDefaultMaxDigits;  // of a fraction, in the unbounded mode
 };
 
 // What was asked for instead of a conversion.

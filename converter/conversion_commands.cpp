@@ -1,5 +1,6 @@
 #include "converter/conversion_commands.h"
 
+#include "arith/digits.h"
 #include "arith/whole_number.h"
 #include "platform/int_text.h"
 
@@ -12,15 +13,19 @@ constexpr std::int32_t kFallbackRadix = 16;
 
 std::int32_t FixRadix(ConverterFields& fields)
 {
-    std::int32_t radix = StrToInt(fields.Text(Field::EditBase));
-    if (radix < 2 || radix > 36) {
-        radix = kFallbackRadix;
-        fields.SetText(Field::EditBase, IntToStr(radix));
-    }
-    return radix;
+    const RadixChoice choice = RadixFromText(fields.Text(Field::EditBase));
+    if (choice.corrected) fields.SetText(Field::EditBase, IntToStr(choice.radix));
+    return choice.radix;
 }
 
 }  // namespace
+
+RadixChoice RadixFromText(std::string_view text)
+{
+    const std::int32_t radix = StrToInt(text);
+    if (radix < kMinRadix || radix > kMaxRadix) return {kFallbackRadix, true};
+    return {radix, false};
+}
 
 DecimalRatio AsRatio(const NumberValue& value)
 {

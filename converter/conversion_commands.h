@@ -25,6 +25,15 @@ struct DecimalRatio {
 };
 DecimalRatio AsRatio(const NumberValue& value);
 
+// The radix a radix text stands for, as both commands read EditBase: a
+// 32-bit integer text (EConvertError otherwise), put back to 16 when it is
+// outside 2 to 36.
+struct RadixChoice {
+    std::int32_t radix;
+    bool corrected;  // the text said something outside 2 to 36
+};
+RadixChoice RadixFromText(std::string_view text);
+
 // Both commands first read the radix from EditBase (EConvertError for a text
 // that is not an integer) and put a radix outside 2 to 36 back to 16, then
 // read the whole part and the fraction of the source row, then write the

@@ -1,5 +1,7 @@
 #include "converter/number_text.h"
 
+#include "arith/notation.h"
+
 namespace zunabi {
 
 NumberParts SplitNumber(std::string_view text)
@@ -21,7 +23,7 @@ std::string JoinNumber(std::string_view whole, std::string_view fraction)
 
 FractionParts SplitFraction(std::string_view fraction)
 {
-    const std::size_t mark = fraction.find('\'');
+    const std::size_t mark = fraction.find(kRecurringMark);
     if (mark == std::string_view::npos) return {fraction, {}};
     return {fraction.substr(0, mark), fraction.substr(mark + 1)};
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include points up the layers: platform/ <- arith/ <-
-# converter/ <- cli/, ui/; and nothing below ui/ includes a Qt header.
+# converter/ <- cli/, ui/, with unbounded/ beside converter/ on arith/ for
+# cli/ alone; and nothing below ui/ includes a Qt header.
 # Usage: check_layers.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -10,11 +11,12 @@ allowed() {
     platform) echo "platform" ;;
     arith) echo "platform arith" ;;
     converter) echo "platform arith converter" ;;
-    cli) echo "platform arith converter cli" ;;
+    unbounded) echo "platform arith unbounded" ;;
+    cli) echo "platform arith converter unbounded cli" ;;
     ui) echo "platform arith converter ui" ;;
   esac
 }
-for layer in platform arith converter cli ui; do
+for layer in platform arith converter unbounded cli ui; do
   ok=$(allowed "$layer")
   while IFS=: read -r file _ include; do
     target=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$include")

@@ -78,7 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "error: z は使えません\n", "", 1},
         CliCase{"strict_clean_numbers_as_before", {"--strict", "--to", "16", "255.5"}, "", "FF.8\n", "", 0},
         CliCase{"strict_filter", {"--from", "2", "--strict"}, "1.1\n2\n", "1.5\nerror: 2 は使えません\n", "", 1},
-        CliCase{"options_after_numbers", {"255.5", "--to", "2", "--line-buffered"}, "", "11111111.1\n", "", 0}),
+        CliCase{"options_after_numbers", {"255.5", "--to", "2", "--line-buffered"}, "", "11111111.1\n", "", 0},
+        CliCase{"unbounded_past_64_bits", {"--unbounded", "--to", "16", "18446744073709551615"}, "",
+                "FFFFFFFFFFFFFFFF.0\n", "", 0},
+        CliCase{"unbounded_sign", {"--unbounded", "--to", "2", "--", "-5.3", "-0.0"}, "", "-101.0'1001\n0.0\n", "", 0},
+        CliCase{"unbounded_either_case", {"--from", "16", "--unbounded", "ff.8"}, "", "255.5\n", "", 0},
+        CliCase{"unbounded_recurring_top_digit_carries", {"--unbounded", "--to", "10", "0.'9"}, "", "1.0\n", "", 0},
+        CliCase{"unbounded_cap_names_itself", {"--unbounded", "--max-digits", "5", "--to", "10", "0.'000000001", "1.5"},
+                "", "error: 小数部の桁数が --max-digits 5 を超えます.\n1.5\n", "", 1},
+        CliCase{"unbounded_notice", {"--unbounded", "--from", "16", "fx.8"}, "", "15.5\n", "x は使えません\n", 0},
+        CliCase{"unbounded_strict", {"--unbounded", "--strict", "--from", "16", "fx.8"}, "", "error: x は使えません\n",
+                "", 1},
+        CliCase{"unbounded_radix_corrected", {"--unbounded", "--to", "99", "255"}, "", "FF.0\n",
+                "zunabi-cli: radix 99 is not from 2 to 36; using 16\n", 0},
+        CliCase{"unbounded_radix_not_an_integer", {"--unbounded", "--to", "abc", "1"}, "",
+                "error: 'abc' は整数ではありません.\n", "", 1},
+        CliCase{"unbounded_filter", {"--unbounded", "--from", "2"}, "-1.1\n" + std::string(200, '1') + "\n",
+                "-1.5\n1606938044258990275541962092341162602522202993782792835301375.0\n", "", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct UsageCase {
@@ -107,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"both_directions", {"--to", "16", "--from", "16"}, "give only one of --to and --from, once"},
                     UsageCase{"unknown_option", {"--base", "16"}, "unknown option '--base'"},
                     UsageCase{"minus_number_without_double_dash", {"--to", "16", "-5.3"}, "unknown option '-5.3'"},
-                    UsageCase{"flag_with_value", {"--to", "16", "--json=yes"}, "option '--json' takes no value"}),
+                    UsageCase{"flag_with_value", {"--to", "16", "--json=yes"}, "option '--json' takes no value"},
+                    UsageCase{"cap_without_unbounded", {"--to", "16", "--max-digits", "5"},
+                              "option '--max-digits' needs --unbounded"},
+                    UsageCase{"cap_of_zero", {"--unbounded", "--to", "16", "--max-digits=0"},
+                              "option '--max-digits' needs a count of at least 1, not '0'"},
+                    UsageCase{"cap_missing", {"--unbounded", "--to", "16", "--max-digits"},
+                              "option '--max-digits' needs a count"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CliInfo, HelpListsEveryOption)
@@ -115,8 +137,8 @@ TEST(CliInfo, HelpListsEveryOption)
     const CliRun run = RunCli({"--to", "16", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* option : {"--to N", "--from N", "--strict", "--json", "--line-buffered", "--help", "--version",
-                               "--  "})
+    for (const char* option : {"--to N", "--from N", "--strict", "--json", "--line-buffered", "--unbounded",
+                               "--max-digits N", "--help", "--version", "--  "})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -344,6 +366,32 @@ TEST(CliJson, FieldsMatchTheModel)
         EXPECT_EQ(line["notices"].size(), f.stop == ref::Stop::None ? 0u : 1u);
     }
     EXPECT_GT(converted, 300);
+}
+
+// Whatever the unbounded mode writes reads back as the same exact value.
+TEST(CliUnbounded, ResultsReadBackToTheSameValue)
+{
+    zunabi::testing_support::Generator gen(5);
+    const int radix = 2 + static_cast<int>(gen.Below(35));
+    std::string input;
+    for (int k = 0; k < 500; ++k) {
+        input += (gen.Below(2) ? "-" : "") + gen.Digits(10, gen.Below(60)) + "." + gen.Digits(10, gen.Below(6));
+        if (gen.Below(2)) input += "'" + gen.Digits(10, 1 + gen.Below(4));
+        input += "\n";
+    }
+    const CliRun there = RunCli({"--unbounded", "--json", "--to", std::to_string(radix)}, {input});
+    EXPECT_EQ(there.status, 0) << there.out.substr(0, 500);
+    std::string results;
+    const std::vector<Json> first = JsonLines(there.out);
+    for (const Json& line : first) results += line["result"].get<std::string>() + "\n";
+    const CliRun back = RunCli({"--unbounded", "--json", "--from", std::to_string(radix)}, {results});
+    const std::vector<Json> second = JsonLines(back.out);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        EXPECT_EQ(second[k]["numerator"], first[k]["numerator"]) << first[k]["input"];
+        EXPECT_EQ(second[k]["denominator"], first[k]["denominator"]) << first[k]["input"];
+        EXPECT_TRUE(second[k]["notices"].empty());
+    }
 }
 
 }  // namespace

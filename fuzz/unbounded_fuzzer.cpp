@@ -1,0 +1,67 @@
+// The unbounded mode's reader and writer against the big-number model. The
+// input's first two bytes choose the radices and the third the digit cap;
+// the rest is WHOLE, a newline, FRACTION. Checks: the value and the notices
+// read, that the writer stops at the cap exactly when the model says the
+// expansion is longer, that what it writes is exact and shortest, and that
+// it reads back to the same value.
+#include "platform/notice_sink.h"
+#include "reference/big_reference.h"
+#include "unbounded/big_number.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+    std::abort();
+}
+
+class CountedNotices : public zunabi::NoticeSink {
+public:
+    void ShowMessage(std::string_view) noexcept override { ++count; }
+    std::size_t count = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3) return 0;
+    const int from = 2 + data[0] % 35;
+    const int to = 2 + data[1] % 35;
+    const std::size_t cap = 1 + data[2] % 200;
+    const std::string input(reinterpret_cast<const char*>(data + 3), size - 3);
+    const std::size_t newline = input.find('\n');
+    const std::string whole = input.substr(0, newline);
+    const std::string fraction = newline == std::string::npos ? "" : input.substr(newline + 1);
+
+    CountedNotices notices;
+    const mpq_class value = zunabi::ReadBigNumber(from, whole, fraction, notices);
+    const zunabi::reference::BigRead model = zunabi::reference::ReadBigText(from, whole, fraction);
+    if (value != model.value) Fail("value read");
+    if (notices.count != model.notices) Fail("notices");
+
+    zunabi::BigNumberText text;
+    const std::optional<std::size_t> length = zunabi::reference::ExpansionLength(to, value, cap);
+    try {
+        zunabi::WriteBigNumber(to, value, cap, text);
+    } catch (const zunabi::EDigitLimit&) {
+        if (length) Fail("stopped at the cap, though the expansion fits");
+        return 0;
+    }
+    if (!length) Fail("went past the cap");
+    const std::string signedWhole = (text.negative ? "-" : "") + text.whole;
+    const std::string written = text.recurring.empty() ? (text.nonRecurring.empty() ? "0" : text.nonRecurring)
+                                                       : text.nonRecurring + "'" + text.recurring;
+    const std::string problem = zunabi::reference::BigNumberProblem(to, value, signedWhole, written);
+    if (!problem.empty()) Fail(problem + ": " + written.substr(0, 80));
+
+    CountedNotices none;
+    if (zunabi::ReadBigNumber(to, signedWhole, written == "0" ? "" : written, none) != value || none.count != 0)
+        Fail("does not read back");
+    return 0;
+}

@@ -1,0 +1,190 @@
+// The unbounded mode's reader and writer: worked examples, the digit cap,
+// and generated numbers of every size, sign and case against the model.
+#include "reference/big_reference.h"
+#include "test_support.h"
+#include "unbounded/big_number.h"
+
+#include <random>
+
+namespace {
+
+namespace ref = zunabi::reference;
+using zunabi::BigNumberText;
+using zunabi::EDigitLimit;
+using zunabi::ReadBigNumber;
+using zunabi::WriteBigNumber;
+
+struct BigCase {
+    const char* name;
+    int from;
+    int to;
+    std::string whole;
+    std::string fraction;
+    std::string writtenWhole;  // with its sign
+    std::string nonRecurring;
+    std::string recurring;
+    std::vector<std::string> notices;
+};
+
+void PrintTo(const BigCase& row, std::ostream* os) { *os << row.name; }
+
+class BigNumbers : public testing::TestWithParam<BigCase> {};
+
+TEST_P(BigNumbers, ReadAndWritten)
+{
+    const BigCase& row = GetParam();
+    RecordingNotices notices;
+    const mpq_class value = ReadBigNumber(row.from, row.whole, row.fraction, notices);
+    EXPECT_EQ(notices.shown, row.notices);
+    BigNumberText text;
+    WriteBigNumber(row.to, value, 1'000'000, text);
+    EXPECT_EQ((text.negative ? "-" : "") + text.whole, row.writtenWhole);
+    EXPECT_EQ(text.nonRecurring, row.nonRecurring);
+    EXPECT_EQ(text.recurring, row.recurring);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, BigNumbers,
+    testing::Values(
+        BigCase{"past_64_bits", 10, 16, "18446744073709551615", "", "FFFFFFFFFFFFFFFF", "", "", {}},
+        BigCase{"negative_to_binary", 10, 2, "-5", "3", "-101", "0", "1001", {}},
+        BigCase{"lower_case_digits", 16, 10, "ff", "8", "255", "5", "", {}},
+        BigCase{"recurring_nines_carry", 10, 10, "0", "'9", "1", "", "", {}},
+        BigCase{"recurring_top_digit_carries_into_whole", 16, 10, "f", "F'F", "16", "", "", {}},
+        BigCase{"negative_zero_is_zero", 10, 2, "-0", "0", "0", "", "", {}},
+        BigCase{"negative_fraction_only", 10, 2, "-", "5", "-0", "1", "", {}},
+        BigCase{"start_up_values", 10, 16, "123456", "48'428571", "1E240", "7", "BFA2608C6F2D593", {}},
+        BigCase{"long_recurring_read_back", 16, 10, "1E240", "7'BFA2608C6F2D593", "123456", "48", "428571", {}},
+        BigCase{"bad_characters_stop_each_part", 10, 10, "12x4", "5y", "12", "5", "", {"x は使えません", "y は使えません"}},
+        BigCase{"second_mark", 10, 10, "0", "12'34'5", "0", "12", "34", {"' は循環節の直前にだけつけてください"}},
+        BigCase{"sign_only_first", 10, 10, "--5", "", "0", "", "", {"- は使えません"}},
+        BigCase{"minus_in_fraction_is_a_character", 10, 10, "1", "-5", "1", "", "", {"- は使えません"}},
+        BigCase{"empty_parts", 10, 36, "", "", "0", "", "", {}},
+        BigCase{"mark_without_digits", 10, 10, "0", "1'", "0", "1", "", {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(BigNumberCap, CountsEveryDigitOfTheFraction)
+{
+    RecordingNotices notices;
+    const mpq_class seventh(1, 7);
+    BigNumberText six;
+    WriteBigNumber(10, seventh, 6, six);
+    EXPECT_EQ(six.recurring, "142857");
+    BigNumberText five;
+    EXPECT_THROW_MSG(WriteBigNumber(10, seventh, 5, five), EDigitLimit, "小数部の桁数が --max-digits 5 を超えます");
+    EXPECT_EQ(five.whole, "0");  // written before the fraction stopped
+
+    // A pre-period alone past the cap: 1/2^20 has 20 binary digits.
+    BigNumberText pre;
+    EXPECT_THROW_MSG(WriteBigNumber(2, mpq_class(1, 1 << 20), 19, pre), EDigitLimit,
+                     "小数部の桁数が --max-digits 19 を超えます");
+}
+
+// An astronomically long period ends at the cap, not at the period.
+TEST(BigNumberCap, HugePeriodStopsAtTheCap)
+{
+    RecordingNotices notices;
+    const mpq_class value = ReadBigNumber(10, "0", "'314159265358979323846264338327", notices);
+    BigNumberText text;
+    EXPECT_THROW_MSG(WriteBigNumber(2, value, 1'000'000, text), EDigitLimit,
+                     "小数部の桁数が --max-digits 1000000 を超えます");
+}
+
+// Denominators on both sides of the machine-integer loop's limit (2^58).
+TEST(BigNumberWriter, BothDigitLoopsAgreeWithTheModel)
+{
+    for (int shift : {50, 55, 56, 57, 58, 59, 64, 100}) {
+        for (int odd : {1, 3, 7, 9, 11}) {
+            mpz_class q = odd;
+            q <<= shift;
+            mpq_class value(q - 1, q * 5);
+            value.canonicalize();
+            for (int radix : {2, 10, 16, 36}) {
+                BigNumberText text;
+                WriteBigNumber(radix, value, 100'000, text);
+                const std::string fraction = text.recurring.empty() ? text.nonRecurring
+                                                                    : text.nonRecurring + "'" + text.recurring;
+                EXPECT_EQ(ref::BigNumberProblem(radix, value, text.whole, fraction), "")
+                    << shift << " " << odd << " radix " << radix << ": " << fraction;
+            }
+        }
+    }
+}
+
+class Generator {
+public:
+    explicit Generator(std::uint32_t seed) : engine_(seed) {}
+    std::uint32_t Below(std::uint32_t n) { return static_cast<std::uint32_t>(engine_() % n); }
+    std::string Digits(int radix, std::size_t count)
+    {
+        std::string digits;
+        for (std::size_t k = 0; k < count; ++k) {
+            char c = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[Below(static_cast<std::uint32_t>(radix))];
+            if (c >= 'A' && Below(2) == 0) c = static_cast<char>(c - 'A' + 'a');
+            digits += c;
+        }
+        return digits;
+    }
+    // Now and then a character that stops the reading.
+    std::string MaybeStop()
+    {
+        static const char* const kStops[] = {"x", "'", "-", ".", " ", "\xEF\xBC\x91"};
+        return Below(12) == 0 ? kStops[Below(6)] : "";
+    }
+
+private:
+    std::mt19937 engine_;
+};
+
+std::string FractionOf(const BigNumberText& text)
+{
+    return text.recurring.empty() ? (text.nonRecurring.empty() ? "0" : text.nonRecurring)
+                                  : text.nonRecurring + "'" + text.recurring;
+}
+
+TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
+{
+    constexpr std::size_t kCap = 2000;
+    Generator gen(7);
+    int written = 0, capped = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const int from = 2 + static_cast<int>(gen.Below(35));
+        const int to = 2 + static_cast<int>(gen.Below(35));
+        const std::size_t wholeLength = gen.Below(4) == 0 ? gen.Below(400) : gen.Below(25);
+        std::string whole = (gen.Below(3) == 0 ? "-" : "") + gen.Digits(from, wholeLength) + gen.MaybeStop();
+        std::string fraction = gen.Digits(from, gen.Below(12));
+        if (gen.Below(2) == 0) fraction += "'" + gen.Digits(from, gen.Below(7));
+        fraction += gen.MaybeStop() + gen.Digits(from, gen.Below(3));
+        SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to) + ": " + whole + "." + fraction);
+
+        RecordingNotices notices;
+        const mpq_class value = ReadBigNumber(from, whole, fraction, notices);
+        const ref::BigRead model = ref::ReadBigText(from, whole, fraction);
+        ASSERT_EQ(value, model.value);
+        ASSERT_EQ(notices.shown.size(), model.notices);
+
+        BigNumberText text;
+        const std::optional<std::size_t> length = ref::ExpansionLength(to, value, kCap);
+        try {
+            WriteBigNumber(to, value, kCap, text);
+        } catch (const EDigitLimit&) {
+            ASSERT_FALSE(length) << "stopped, though the expansion fits";
+            ++capped;
+            continue;
+        }
+        ASSERT_TRUE(length) << "no stop, though the expansion is longer than the cap";
+        ++written;
+        const std::string writtenWhole = (text.negative ? "-" : "") + text.whole;
+        ASSERT_EQ(ref::BigNumberProblem(to, value, writtenWhole, FractionOf(text)), "");
+        ASSERT_EQ(text.nonRecurring.size() + text.recurring.size(), *length);
+
+        RecordingNotices none;
+        const std::string back = FractionOf(text) == "0" ? "" : FractionOf(text);
+        EXPECT_EQ(ReadBigNumber(to, writtenWhole, back, none), value);
+        EXPECT_TRUE(none.shown.empty());
+    }
+    EXPECT_GT(written, 1000);
+    EXPECT_GT(capped, 100);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Numbers of any size in the notation of the fields, read and written
+// exactly with GMP: a sign, whole parts of any length, fractions with
+// recurring parts of any length.
+#pragma once
+
+#include "platform/errors.h"
+#include "platform/notice_sink.h"
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zunabi {
+
+// A fraction whose expansion needs more digits than the cap allows.
+class EDigitLimit : public Exception {
+public:
+    explicit EDigitLimit(std::size_t maxDigits);
+};
+
+// WHOLE and FRACTION texts in the radix: a "-" in front of the whole part
+// makes the number negative, letters of either case are digits, and reading
+// stops with a notice as in the window's readers. Empty parts read as 0.
+mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices);
+
+// A number as written: the sign apart, the whole part in upper-case digits,
+// the fraction below 1 as its digits before and after the recurring mark.
+struct BigNumberText {
+    bool negative = false;  // never for 0
+    std::string whole;
+    std::string nonRecurring;
+    std::string recurring;
+};
+
+// Fills text: the sign and the whole part first, then the fraction, its
+// shortest recurring part starting as early as it can. EDigitLimit, with the
+// whole part already written, when the fraction would have more than
+// maxDigits digits; time and memory stay bounded by maxDigits.
+void WriteBigNumber(std::int32_t radix, const mpq_class& value, std::size_t maxDigits, BigNumberText& text);
+
+}  // namespace zunabi
