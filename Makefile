@@ -12,7 +12,7 @@ JOBS        ?= $(shell nproc)
 BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json3-dev libgmp-dev qt6-svg-dev scdoc fonts-vlgothic
 # What the tests, the fuzzer and the benchmarks add.
 TEST_DEBS := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
-             strace python3 man-db lintian
+             strace python3 man-db lintian qt6-translations-l10n
 
 # What the screenshot for the README needs besides.
 SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick
