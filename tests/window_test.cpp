@@ -505,9 +505,22 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), label);
     }
 
-    void noticeIsAnAlertNamedByItsMessage()
+    void boxesAreAlertsNamedByTheirMessage_data()
     {
-        form->Edit10Seisuu->setText("1x");
+        QTest::addColumn<QString>("radix");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("notice") << "16" << "1x" << "x は使えません";
+        QTest::newRow("error report") << "abc" << "1" << "'abc' は整数ではありません.";
+    }
+
+    void boxesAreAlertsNamedByTheirMessage()
+    {
+        QFETCH(QString, radix);
+        QFETCH(QString, whole);
+        QFETCH(QString, message);
+        form->EditBase->setText(radix);
+        form->Edit10Seisuu->setText(whole);
         ModalSeen seen;
         int role = -1;
         QString label;
@@ -518,7 +531,7 @@ private slots:
         });
         QTest::keyClick(Focused(), Qt::Key_Return);
         QCOMPARE(role, int(QAccessible::AlertMessage));
-        QCOMPARE(label, QString("x は使えません"));
+        QCOMPARE(label, message);
     }
 
     void altNFocusesTheRadixField_data()

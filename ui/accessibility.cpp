@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace zunabi::ui {
@@ -22,14 +23,17 @@ public:
     }
 };
 
-// The notice box: an alert whose label is its message.
+// The notice and the error report: alerts whose label is their message
+// (Qt would name the error report by its caption, the program's title).
 class AlertAccessible : public QAccessibleWidget {
 public:
     explicit AlertAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
+        if (t == QAccessible::Name || t == QAccessible::Description) {
+            if (const auto* box = qobject_cast<const QMessageBox*>(widget())) return box->text();
             if (const auto* label = widget()->findChild<QLabel*>("NoticeText")) return label->text();
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -56,7 +60,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (!widget) return nullptr;
     Q_UNUSED(className);  // neither window class has a meta-object of its own
     if (widget->objectName() == QLatin1String("FormMain") && widget->isWindow()) return new FrameAccessible(widget);
-    if (widget->objectName() == QLatin1String("NoticeBox")) return new AlertAccessible(widget);
+    if (widget->objectName() == QLatin1String("NoticeBox") || qobject_cast<QMessageBox*>(widget))
+        return new AlertAccessible(widget);
     if (auto* panel = dynamic_cast<Panel*>(widget)) return new PanelAccessible(panel);
     return nullptr;
 }
