@@ -46,22 +46,27 @@ sys.stdout.write(format(int(s), 'X') + ".0\n")
 """
 
 
-def run(command, stdin_path=None, env=None):
+def output(command, stdin_path=None, env=None):
+    with open(stdin_path or os.devnull, "rb") as stdin:
+        return subprocess.run(command, stdin=stdin, stdout=subprocess.PIPE, env=env, check=True).stdout
+
+
+def timed(command, stdin_path=None, env=None):
     with open(stdin_path or os.devnull, "rb") as stdin:
         start = time.perf_counter()
-        out = subprocess.run(command, stdin=stdin, stdout=subprocess.PIPE, env=env, check=True).stdout
-        return time.perf_counter() - start, out
+        subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, env=env, check=True)
+        return time.perf_counter() - start
 
 
 def side_by_side(title, ours, python, runs, stdin_path=None, env=None):
-    _, a = run(ours, stdin_path, env)
-    _, b = run(python, stdin_path, env)
+    a = output(ours, stdin_path, env)
+    b = output(python, stdin_path, env)
     if a != b:
         sys.exit(f"{title}: the outputs differ ({len(a)} and {len(b)} bytes)")
     t_ours, t_python = [], []
     for _ in range(runs):
-        t_ours.append(run(ours, stdin_path, env)[0])
-        t_python.append(run(python, stdin_path, env)[0])
+        t_ours.append(timed(ours, stdin_path, env))
+        t_python.append(timed(python, stdin_path, env))
     mo, mp = statistics.median(t_ours), statistics.median(t_python)
     print(f"{title}: zunabi-cli {mo * 1000:.1f} ms, Python {mp * 1000:.1f} ms, {mp / mo:.0f} x faster "
           f"({len(a):,} bytes, median of {runs})")
@@ -69,7 +74,7 @@ def side_by_side(title, ours, python, runs, stdin_path=None, env=None):
 
 def main():
     cli = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
     env = {k: v for k, v in os.environ.items() if k != "PYTHONUNBUFFERED"}
     number = "0.'000000001"
     side_by_side("0.'000000001 to radix 2", [cli, "--unbounded", "--to", "2", number],

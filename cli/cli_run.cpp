@@ -110,9 +110,9 @@ int Convert(const Options& options, int in, int out, int err)
         return run.Finish();
     }
     LineReader reader(in);
-    std::string line;
+    std::string_view line;
     for (long lineNumber = 1; reader.Next(line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.ends_with('\r')) line.remove_suffix(1);
         if (!run.Number(line, lineNumber)) break;
     }
     const int status = run.Finish();

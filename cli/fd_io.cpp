@@ -10,6 +10,12 @@ namespace zunabi::cli {
 void OutputBuffer::Write(std::string_view text)
 {
     if (error_) return;
+    if (buffer_.size() + text.size() >= kCapacity && text.size() >= kCapacity) {
+        // A text longer than the buffer goes out as it is, not through it.
+        Flush();
+        WriteOut(text);
+        return;
+    }
     buffer_ += text;
     if (buffer_.size() >= kCapacity) Flush();
 }
@@ -29,9 +35,15 @@ void OutputBuffer::EndLine()
 
 void OutputBuffer::Flush()
 {
+    WriteOut(buffer_);
+    buffer_.clear();
+}
+
+void OutputBuffer::WriteOut(std::string_view text)
+{
     std::size_t done = 0;
-    while (!error_ && done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (!error_ && done < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EINTR)
@@ -39,7 +51,6 @@ void OutputBuffer::Flush()
         else if (n == 0)
             error_ = EIO;
     }
-    buffer_.clear();
 }
 
 bool LineReader::Fill()
@@ -63,13 +74,13 @@ bool LineReader::Fill()
     return n > 0;
 }
 
-bool LineReader::Next(std::string& line)
+bool LineReader::Next(std::string_view& line)
 {
     std::size_t searched = start_;
     for (;;) {
         const std::size_t end = buffer_.find('\n', searched);
         if (end != std::string::npos) {
-            line.assign(buffer_, start_, end - start_);
+            line = std::string_view(buffer_).substr(start_, end - start_);
             start_ = end + 1;
             return true;
         }
@@ -78,7 +89,7 @@ bool LineReader::Next(std::string& line)
         searched = kept;  // Fill moved the kept part to the front
     }
     if (error_ || start_ >= buffer_.size()) return false;
-    line.assign(buffer_, start_);
+    line = std::string_view(buffer_).substr(start_);
     start_ = buffer_.size();
     return true;
 }

@@ -24,6 +24,7 @@ public:
     int Error() const { return error_; }  // 0, or the errno of the failed write
 
 private:
+    void WriteOut(std::string_view text);
     static constexpr std::size_t kCapacity = 64 * 1024;
     int fd_;
     bool lineBuffered_;
@@ -36,7 +37,8 @@ private:
 class LineReader {
 public:
     explicit LineReader(int fd) : fd_(fd) {}
-    bool Next(std::string& line);
+    // The line stays valid until the next call.
+    bool Next(std::string_view& line);
     int Error() const { return error_; }  // 0, or the errno of the failed read
 
 private:

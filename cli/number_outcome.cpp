@@ -113,13 +113,17 @@ NumberOutcome UnboundedConversion::Convert(std::string_view number) const
         const NumberParts parts = SplitNumber(number);
         const mpq_class value = ReadBigNumber(from, parts.whole, parts.fraction, notices);
         BigNumberText text;
+        auto signedWhole = [&text] {
+            if (text.negative) text.whole.insert(0, 1, '-');
+            return std::move(text.whole);
+        };
         try {
             WriteBigNumber(to, value, maxDigits_, text);
         } catch (const Exception&) {
-            outcome.whole = (text.negative ? "-" : "") + text.whole;
+            outcome.whole = signedWhole();
             throw;
         }
-        outcome.whole = (text.negative ? "-" : "") + text.whole;
+        outcome.whole = signedWhole();
         outcome.fraction = FractionText(text.nonRecurring, text.recurring);
         // Decimal digits of a long value cost more than the conversion itself.
         if (withValue_) outcome.value = DecimalRatio{value.get_num().get_str(10), value.get_den().get_str(10)};
