@@ -368,6 +368,16 @@ TEST(CliJson, FieldsMatchTheModel)
     EXPECT_GT(converted, 300);
 }
 
+// A result longer than the output buffer keeps its place among the lines.
+TEST(CliUnbounded, LongResultBetweenShortOnes)
+{
+    const CliRun run = RunCli({"--unbounded", "--to", "2", "1.5", "0.'000000001", "2.25"});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_TRUE(run.out.starts_with("1.1\n0.'"));
+    EXPECT_TRUE(run.out.ends_with("\n10.01\n"));
+    EXPECT_EQ(run.out.size(), std::string("1.1\n0.'\n10.01\n").size() + 667'332);
+}
+
 // Whatever the unbounded mode writes reads back as the same exact value.
 TEST(CliUnbounded, ResultsReadBackToTheSameValue)
 {
