@@ -1,7 +1,6 @@
 #include "ui/field_length_hint.h"
 
-#include "converter/number_text.h"
-#include "ui/qt_text.h"
+#include "arith/notation.h"
 
 #include <QLocale>
 
@@ -11,9 +10,9 @@ namespace zunabi::ui {
 
 namespace {
 
-QString Digits(std::size_t count)
+QString Digits(qsizetype count)
 {
-    return QLocale(QLocale::Japanese).toString(static_cast<qulonglong>(count)) + QStringLiteral(" 桁");
+    return QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(count)) + QStringLiteral(" 桁");
 }
 
 bool Overflows(const QLineEdit* edit)
@@ -30,12 +29,9 @@ bool Overflows(const QLineEdit* edit)
 
 QString LengthHint(const QString& text, bool isFraction)
 {
-    const std::string digits = FromQString(text);
-    if (!isFraction) return Digits(digits.size());
-    const FractionParts parts = SplitFraction(digits);
-    if (parts.nonRecurring.size() == digits.size()) return Digits(digits.size());
-    return QStringLiteral("循環節の前 ") + Digits(parts.nonRecurring.size()) + QStringLiteral("、循環節 ") +
-           Digits(parts.recurring.size());
+    const qsizetype mark = isFraction ? text.indexOf(QChar(kRecurringMark)) : -1;
+    if (mark < 0) return Digits(text.size());
+    return QStringLiteral("循環節の前 ") + Digits(mark) + QStringLiteral("、循環節 ") + Digits(text.size() - mark - 1);
 }
 
 void KeepLengthHint(QLineEdit* edit, bool isFraction)
