@@ -18,7 +18,9 @@ for dep in libqt6widgets6 libqt6gui6 fonts-vlgothic; do
 done
 grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks the Qt translations"
 [ "$(dpkg-deb -f "$deb" Package)" = zunabi ] || fail "package is not named zunabi"
-synopsis=$(dpkg-deb -f "$deb" Description | head -n 1)
+# Not through head: under pipefail, a writer cut short by it fails the script.
+description=$(dpkg-deb -f "$deb" Description)
+synopsis=${description%%$'\n'*}
 [ "${#synopsis}" -lt 80 ] || fail "synopsis of ${#synopsis} characters"
 
 contents=$(dpkg-deb -c "$deb")

@@ -51,10 +51,12 @@ completed=$(bash -c 'source "$1"; COMP_WORDS=(zunabi-cli --to 3); COMP_CWORD=2; 
 for f in copyright changelog.gz; do
   [ -f "$usr/share/doc/zunabi/$f" ] || fail "no /usr/share/doc/zunabi/$f"
 done
-version=$("$usr/bin/zunabi-cli" --version | head -n 1)
+# First lines without head, which under pipefail could fail the writer.
+version=$("$usr/bin/zunabi-cli" --version)
+version=${version%%$'\n'*}
 grep -q "version=\"${version#zunabi-cli }\"" "$metainfo" || fail "metainfo has no release for $version"
-zcat "$usr/share/doc/zunabi/changelog.gz" | head -n 1 | grep -q "(${version#zunabi-cli })" ||
-  fail "changelog does not start with $version"
+changelog=$(zcat "$usr/share/doc/zunabi/changelog.gz")
+[[ ${changelog%%$'\n'*} == *"(${version#zunabi-cli })"* ]] || fail "changelog does not start with $version"
 
 out=$("$usr/bin/zunabi-cli" --to 16 "123456.48'428571")
 [ "$out" = "1E240.7'BFA2608C6F2D593" ] || fail "installed zunabi-cli printed $out"
