@@ -56,7 +56,7 @@ FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, Notic
     for (int k = 0; k < 2; ++k) {
         Section& s = sections[k];
         for (char c : k == 0 ? scan.nonRecurring : scan.recurring) {
-            s.value = CheckedSub(CheckedAdd(CheckedMul(s.value, radix), DigitValue(radix, c) + 1), 1);
+            s.value = CheckedAppendDigit(s.value, radix, DigitValue(radix, c));
             s.scale = CheckedMul(s.scale, radix);
         }
     }

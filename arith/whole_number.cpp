@@ -12,12 +12,7 @@ std::int32_t BaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink&
 {
     const WholeDigits scan = ScanWhole(radix, text, LetterCase::UpperOnly);
     std::int32_t value = 0;
-    for (char c : scan.digits) {
-        // The steps and their order are those of the original reader: it
-        // added the 1-based alphabet position and took 1 back, so a value of
-        // exactly 2,147,483,647 overflows on the way.
-        value = CheckedSub(CheckedAdd(CheckedMul(value, radix), DigitValue(radix, c) + 1), 1);
-    }
+    for (char c : scan.digits) value = CheckedAppendDigit(value, radix, DigitValue(radix, c));
     // An overflow among the digits comes before the notice on what follows them.
     NoticeStop(scan.stop, text.substr(scan.digits.size()), notices);
     return value;

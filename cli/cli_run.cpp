@@ -19,6 +19,17 @@ namespace {
 constexpr int kFailedNumber = 1;
 constexpr int kTrouble = 2;
 
+// A failed read or write, said once; where the reader has gone, there is
+// nobody to tell.
+int ReportTrouble(OutputBuffer& err, const char* what, int error)
+{
+    if (error != EPIPE) {
+        err.Write(std::string("zunabi-cli: ") + what + ": " + std::strerror(error));
+        err.EndLine();
+    }
+    return kTrouble;
+}
+
 std::unique_ptr<NumberConversion> MakeConversion(const Options& options, RadixCorrected radixCorrected)
 {
     if (options.unbounded)
@@ -72,17 +83,7 @@ public:
         return failed_ ? kFailedNumber : 0;
     }
 
-    int Trouble(const char* what, int error)
-    {
-        // Where the reader has gone, there is nobody to tell.
-        if (error == EPIPE) return kTrouble;
-        err_.Write("zunabi-cli: ");
-        err_.Write(what);
-        err_.Write(": ");
-        err_.Write(std::strerror(error));
-        err_.EndLine();
-        return kTrouble;
-    }
+    int Trouble(const char* what, int error) { return ReportTrouble(err_, what, error); }
 
 private:
     void RadixCorrected(const std::string& typed, const std::string& used)
@@ -127,11 +128,8 @@ int Say(const std::string& text, int out, int err)
     buffer.Write(text);
     buffer.Flush();
     if (buffer.Error() == 0) return 0;
-    if (buffer.Error() == EPIPE) return kTrouble;
     OutputBuffer report(err, true);
-    report.Write(std::string("zunabi-cli: write error: ") + std::strerror(buffer.Error()));
-    report.EndLine();
-    return kTrouble;
+    return ReportTrouble(report, "write error", buffer.Error());
 }
 
 }  // namespace

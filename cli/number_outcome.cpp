@@ -3,6 +3,7 @@
 #include "arith/notation.h"
 #include "converter/number_text.h"
 #include "platform/errors.h"
+#include "platform/int_text.h"
 #include "unbounded/big_number.h"
 
 namespace zunabi::cli {
@@ -23,20 +24,6 @@ public:
 private:
     std::vector<std::string>& notices_;
 };
-
-}  // namespace
-
-void NumberOutcome::StopAtFirstNotice()
-{
-    if (notices.empty()) return;
-    notices.resize(1);
-    error = notices.front();
-    whole.reset();
-    fraction.reset();
-    value.reset();
-}
-
-namespace {
 
 // The five texts of one conversion: the radix and the source row as given,
 // the target row's texts going straight into the outcome.
@@ -85,6 +72,16 @@ private:
 
 }  // namespace
 
+void NumberOutcome::StopAtFirstNotice()
+{
+    if (notices.empty()) return;
+    notices.resize(1);
+    error = notices.front();
+    whole.reset();
+    fraction.reset();
+    value.reset();
+}
+
 NumberOutcome WindowConversion::Convert(std::string_view number) const
 {
     NumberOutcome outcome;
@@ -105,10 +102,9 @@ NumberOutcome UnboundedConversion::Convert(std::string_view number) const
     CollectedNotices notices(outcome.notices);
     try {
         const RadixChoice choice = RadixFromText(radix_);
-        if (choice.corrected) radixCorrected_(radix_, std::to_string(choice.radix));
-        const bool toRadix = direction_ == Direction::DecimalToRadix;
-        const std::int32_t from = toRadix ? 10 : choice.radix;
-        const std::int32_t to = toRadix ? choice.radix : 10;
+        if (choice.corrected) radixCorrected_(radix_, IntToStr(choice.radix));
+        const std::int32_t from = SourceRadix(direction_, choice.radix);
+        const std::int32_t to = TargetRadix(direction_, choice.radix);
 
         const NumberParts parts = SplitNumber(number);
         const mpq_class value = ReadBigNumber(from, parts.whole, parts.fraction, notices);

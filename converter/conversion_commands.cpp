@@ -8,7 +8,6 @@ namespace zunabi {
 
 namespace {
 
-constexpr std::int32_t kDecimal = 10;
 constexpr std::int32_t kFallbackRadix = 16;
 
 std::int32_t FixRadix(ConverterFields& fields)
@@ -39,9 +38,8 @@ DecimalRatio AsRatio(const NumberValue& value)
 NumberValue Convert(Direction direction, ConverterFields& fields, NoticeSink& notices)
 {
     const std::int32_t radix = FixRadix(fields);
-    const bool toRadix = direction == Direction::DecimalToRadix;
-    const std::int32_t from = toRadix ? kDecimal : radix;
-    const std::int32_t to = toRadix ? radix : kDecimal;
+    const std::int32_t from = SourceRadix(direction, radix);
+    const std::int32_t to = TargetRadix(direction, radix);
     const Row& source = SourceRow(direction);
     const Row& target = TargetRow(direction);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ enum class Direction { DecimalToRadix, RadixToDecimal };
 
 constexpr const Row& SourceRow(Direction d) { return d == Direction::DecimalToRadix ? kDecimalRow : kRadixRow; }
 constexpr const Row& TargetRow(Direction d) { return d == Direction::DecimalToRadix ? kRadixRow : kDecimalRow; }
+
+// The radices a conversion reads in and writes in, n being the lower row's.
+inline constexpr std::int32_t kDecimalRadix = 10;
+constexpr std::int32_t SourceRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? kDecimalRadix : n; }
+constexpr std::int32_t TargetRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? n : kDecimalRadix; }
 
 // Get and set, not a value copied in and out: a text set before a notice or
 // an error is already in its field when the notice shows or the error stops
