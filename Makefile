@@ -28,10 +28,10 @@ BUILD_QUIET := -- --no-print-directory
 all: build
 
 deps:
-	@$(MAKE) --no-print-directory install-debs PACKAGES="$(BUILD_DEBS)"
+	@$(MAKE) install-debs PACKAGES="$(BUILD_DEBS)"
 
 test-deps:
-	@$(MAKE) --no-print-directory install-debs PACKAGES="$(BUILD_DEBS) $(TEST_DEBS)"
+	@$(MAKE) install-debs PACKAGES="$(BUILD_DEBS) $(TEST_DEBS)"
 
 install-debs:
 	@missing=""; \
@@ -62,7 +62,7 @@ deb: build
 	cpack --config $(RELEASE_DIR)/CPackConfig.cmake -B build/package
 
 screenshot: build
-	@$(MAKE) --no-print-directory install-debs PACKAGES="$(SCREENSHOT_DEBS)"
+	@$(MAKE) install-debs PACKAGES="$(SCREENSHOT_DEBS)"
 	scripts/screenshot.sh $(RELEASE_DIR)/ui/zunabi docs/screenshot.png
 
 # Benchmarks, from a release build of their own.
