@@ -21,7 +21,6 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # CMake's makefiles call make recursively; its directory lines say nothing.
 MAKEFLAGS += --no-print-directory
-BUILD_QUIET := -- --no-print-directory
 
 .PHONY: all deps test-deps install-debs build run display-check deb screenshot check-build fuzz-build fuzz bench test clean
 
@@ -46,7 +45,7 @@ install-debs:
 
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS) $(BUILD_QUIET)
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: display-check build
 	$(RELEASE_DIR)/ui/zunabi
@@ -69,7 +68,7 @@ screenshot: build
 BENCH_DIR := build/bench
 bench: test-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZUNABI_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) $(BUILD_QUIET)
+	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/core_bench
 	$(BENCH_DIR)/bench/window_bench
 	python3 bench/cli_bench.py $(BENCH_DIR)/cli/zunabi-cli
@@ -79,7 +78,7 @@ bench: test-deps
 check-build: test-deps
 	cmake -S . -B $(CHECK_DIR) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 	      -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
-	cmake --build $(CHECK_DIR) -j $(JOBS) $(BUILD_QUIET)
+	cmake --build $(CHECK_DIR) -j $(JOBS)
 
 # The fuzz build: clang, libFuzzer, ASan and UBSan, no window. Its tests are
 # the core's suites again, under the other compiler, and a one-minute run of
@@ -87,7 +86,7 @@ check-build: test-deps
 fuzz-build: test-deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUNABI_GUI=OFF \
 	      -DBUILD_TESTING=ON -DZUNABI_FUZZ=ON -DZUNABI_SANITIZE=ON -DZUNABI_WERROR=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) $(BUILD_QUIET)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
 fuzz: fuzz-build
 	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/conversion_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/conversion_fuzzer \

@@ -28,10 +28,9 @@ inline std::int32_t CheckedMul(std::int32_t a, std::int32_t b)
     return result;
 }
 
-// One more digit at the right of value: value * radix + digit, in the
-// original reader's three checked steps. It added the 1-based alphabet
-// position and took 1 back, so a result of exactly 2,147,483,647 overflows
-// on the way.
+// One more digit at the right of value: value * radix + digit, in three
+// checked steps that add the 1-based alphabet position and take 1 back, so
+// that a result of exactly 2,147,483,647 overflows on the way.
 inline std::int32_t CheckedAppendDigit(std::int32_t value, std::int32_t radix, int digit)
 {
     return CheckedSub(CheckedAdd(CheckedMul(value, radix), digit + 1), 1);

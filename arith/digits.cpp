@@ -46,10 +46,8 @@ void RequireRadix(std::int32_t radix)
 
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices)
 {
-    std::string_view shown = LeadingUtf8Char(rest);
-    std::string text(shown.empty() ? kReplacementChar : shown);
-    text += " は使えません";
-    notices.ShowMessage(text);
+    const std::string_view shown = LeadingUtf8Char(rest);
+    notices.ShowMessage({MessageId::UnusableChar, {std::string(shown.empty() ? kReplacementChar : shown)}});
 }
 
 }  // namespace zunabi

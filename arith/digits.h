@@ -50,9 +50,9 @@ inline char DigitChar(std::int32_t value)
     return DigitChars[static_cast<std::size_t>(value)];
 }
 
-// The notice for a character that stops a reader: the whole character at the
-// start of rest (one UTF-8 sequence, or U+FFFD for a byte that begins none),
-// then " は使えません".
+// The notice for a character that stops a reader, naming the whole character
+// at the start of rest: one UTF-8 sequence, or U+FFFD for a byte that begins
+// none.
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices);
 
 }  // namespace zunabi

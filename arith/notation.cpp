@@ -23,47 +23,52 @@ WholeDigits ScanWhole(std::int32_t radix, std::string_view text, LetterCase lett
 
 FractionDigits ScanFraction(std::int32_t radix, std::string_view text, LetterCase letters)
 {
+    // The first run ends at the first character that is no digit; a mark
+    // there opens the recurring run, which a second mark ends too.
+    const MarkSplit split = SplitAtMark(text);
     FractionDigits scan;
-    std::size_t start = 0;  // of the run being read
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == kRecurringMark) {
-            if (scan.marked) {
-                scan.stop = ReadStop::SecondMark;
-                break;
-            }
-            scan.nonRecurring = text.substr(0, i);
-            scan.marked = true;
-            start = i + 1;
-            continue;
-        }
-        if (!IsDigit(radix, c, letters)) {
-            scan.stop = ReadStop::BadChar;
-            break;
-        }
+    const WholeDigits first = ScanWhole(radix, split.before, letters);
+    scan.nonRecurring = first.digits;
+    scan.stopAt = first.digits.size();
+    if (first.stop == ReadStop::BadChar) {
+        scan.stop = ReadStop::BadChar;
+        return scan;
     }
-    const std::string_view run = text.substr(start, i - start);
-    (scan.marked ? scan.recurring : scan.nonRecurring) = run;
-    scan.stopAt = i;
+    if (!split.marked) return scan;
+
+    scan.marked = true;
+    const WholeDigits second = ScanWhole(radix, split.after, letters);
+    scan.recurring = second.digits;
+    scan.stopAt = split.before.size() + 1 + second.digits.size();
+    if (second.stop == ReadStop::BadChar)
+        scan.stop = split.after[second.digits.size()] == kRecurringMark ? ReadStop::SecondMark : ReadStop::BadChar;
     return scan;
 }
 
 void NoticeStop(ReadStop stop, std::string_view rest, NoticeSink& notices)
 {
     if (stop == ReadStop::BadChar) NoticeUnusableChar(rest, notices);
-    if (stop == ReadStop::SecondMark) notices.ShowMessage("' は循環節の直前にだけつけてください");
+    if (stop == ReadStop::SecondMark) notices.ShowMessage({MessageId::MisplacedMark, {}});
 }
 
-std::string FractionText(std::string_view nonRecurring, std::string_view recurring)
+std::string FractionText(const WrittenFraction& fraction)
 {
-    if (nonRecurring.empty() && recurring.empty()) return "0";
-    std::string text(nonRecurring);
-    if (!recurring.empty()) {
+    if (fraction.nonRecurring.empty() && fraction.recurring.empty()) return "0";
+    std::string text;
+    text.reserve(fraction.nonRecurring.size() + 1 + fraction.recurring.size());
+    text += fraction.nonRecurring;
+    if (!fraction.recurring.empty()) {
         text += kRecurringMark;
-        text += recurring;
+        text += fraction.recurring;
     }
     return text;
+}
+
+MarkSplit SplitAtMark(std::string_view text)
+{
+    const std::size_t mark = text.find(kRecurringMark);
+    if (mark == std::string_view::npos) return {text, {}, false};
+    return {text.substr(0, mark), text.substr(mark + 1), true};
 }
 
 }  // namespace zunabi

@@ -37,6 +37,27 @@ struct FractionDigits {
     std::size_t stopAt = 0;  // where the stopping character is, when one did
 };
 
+// A fraction as a writer produces it: the digits before the recurring mark
+// and the digits that recur, none when the expansion ends.
+struct WrittenFraction {
+    std::string nonRecurring;
+    std::string recurring;
+    friend bool operator==(const WrittenFraction&, const WrittenFraction&) = default;
+};
+
+// The field's text: the mark in front of the recurring digits, and "0" for
+// no digits at all.
+std::string FractionText(const WrittenFraction& fraction);
+
+// A text cut at its first recurring mark: what is before it and, when there
+// is one, what follows it.
+struct MarkSplit {
+    std::string_view before;
+    std::string_view after;
+    bool marked = false;
+};
+MarkSplit SplitAtMark(std::string_view text);
+
 // Digits up to the first character that is not one of the radix's.
 WholeDigits ScanWhole(std::int32_t radix, std::string_view text, LetterCase letters);
 
@@ -44,12 +65,8 @@ WholeDigits ScanWhole(std::int32_t radix, std::string_view text, LetterCase lett
 // radix nor the mark, or a second mark.
 FractionDigits ScanFraction(std::int32_t radix, std::string_view text, LetterCase letters);
 
-// The notice for where reading stopped, if it stopped early: "x は使えません"
-// for a character, "' は循環節の直前にだけつけてください" for a second mark.
+// The notice for where reading stopped, if it stopped early: the character
+// that cannot be used, or the second mark.
 void NoticeStop(ReadStop stop, std::string_view rest, NoticeSink& notices);
-
-// A fraction text from its digits: the mark in front of the recurring ones,
-// and "0" for no digits at all.
-std::string FractionText(std::string_view nonRecurring, std::string_view recurring);
 
 }  // namespace zunabi

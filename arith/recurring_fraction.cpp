@@ -60,8 +60,8 @@ FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, Notic
             s.scale = CheckedMul(s.scale, radix);
         }
     }
-    // As in the original, the digits overflow before the notice on where
-    // reading stopped, and the combination after it.
+    // The digits read overflow before the notice on where reading stopped,
+    // and their combination after it.
     NoticeStop(scan.stop, text.substr(scan.stopAt), notices);
 
     const auto& [a1, b1] = sections[0];
@@ -78,19 +78,20 @@ FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, Notic
     return {numerator / g, denominator / g};
 }
 
-std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
+WrittenFraction FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
 {
     RequireRadix(radix);
     if (denominator < 1 || static_cast<std::size_t>(denominator) > kRemainderTableSize)
         throw ERangeError();
-    if (numerator == denominator) return FractionText({}, std::string(1, DigitChar(radix - 1)));
+    if (numerator == denominator) return {{}, std::string(1, DigitChar(radix - 1))};
 
     // One table for every call, clear between calls. Clearing only the
     // remainders met, rather than every entry below the denominator, keeps a
     // short expansion of a large denominator as cheap as its digits.
     thread_local const auto tableOwner = std::make_unique<RemainderTable>();
     RemainderTable* const table = tableOwner.get();
-    std::string output;
+    WrittenFraction written;
+    std::string& output = written.nonRecurring;
     try {
         std::int32_t r = numerator;
         do {
@@ -105,7 +106,8 @@ std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::i
 
         if (r != 0) {
             const std::size_t start = Entry(*table, r) - 1u;
-            output = FractionText(std::string_view(output).substr(0, start), std::string_view(output).substr(start));
+            written.recurring = output.substr(start);
+            output.resize(start);
         }
     } catch (...) {
         table->fill(0);
@@ -114,17 +116,18 @@ std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::i
     // A long expansion met most remainders below the denominator: clearing
     // them all is the faster. A short one walks its remainders again, each
     // digit d having taken r to r * radix - d * q.
-    if (output.size() * 16 >= static_cast<std::size_t>(denominator)) {
+    const std::size_t digits = written.nonRecurring.size() + written.recurring.size();
+    if (digits * 16 >= static_cast<std::size_t>(denominator)) {
         std::fill_n(table->begin(), denominator, std::uint16_t{0});
     } else {
         std::int32_t r = numerator;
-        for (char c : output) {
-            if (c == kRecurringMark) continue;
-            (*table)[static_cast<std::size_t>(r)] = 0;
-            r = r * radix - DigitValue(radix, c) * denominator;
-        }
+        for (const std::string* run : {&written.nonRecurring, &written.recurring})
+            for (char c : *run) {
+                (*table)[static_cast<std::size_t>(r)] = 0;
+                r = r * radix - DigitValue(radix, c) * denominator;
+            }
     }
-    return output;
+    return written;
 }
 
 }  // namespace zunabi

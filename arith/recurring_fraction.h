@@ -3,6 +3,7 @@
 // ("48'428571" is 0.48428571428571...).
 #pragma once
 
+#include "arith/notation.h"
 #include "platform/notice_sink.h"
 
 #include <cstdint>
@@ -32,6 +33,6 @@ FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, Notic
 // that starts as early as possible. Throws ERangeError for a denominator above
 // 65,536 (or below 1). A value of exactly 1 is written as the largest digit
 // recurring ("'F" in radix 16), the only exact form that fits a fraction field.
-std::string FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator);
+WrittenFraction FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator);
 
 }  // namespace zunabi

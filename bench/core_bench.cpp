@@ -12,7 +12,7 @@ namespace {
 
 class NoNotices : public zunabi::NoticeSink {
 public:
-    void ShowMessage(std::string_view) noexcept override {}
+    void ShowMessage(const zunabi::Message&) noexcept override {}
 };
 
 // The longest expansion a fraction field can get: 1/65447 in radix 10 has

@@ -1,10 +1,11 @@
 #include "cli/cli_run.h"
 
 #include "cli/fd_io.h"
-#include "cli/number_lines.h"
-#include "cli/number_outcome.h"
+#include "cli/line_writers.h"
 #include "cli/options.h"
+#include "cli/unbounded_conversion.h"
 #include "cli/version.h"
+#include "cli/window_conversion.h"
 
 #include <unistd.h>
 
@@ -30,48 +31,39 @@ int ReportTrouble(OutputBuffer& err, const char* what, int error)
     return kTrouble;
 }
 
-std::unique_ptr<NumberConversion> MakeConversion(const Options& options, RadixCorrected radixCorrected)
+std::unique_ptr<NumberConversion> MakeConversion(const Options& options, ConversionSetting setting)
 {
     if (options.unbounded)
-        return std::make_unique<UnboundedConversion>(options.direction, options.radix, options.maxDigits,
-                                                     options.json, std::move(radixCorrected));
-    return std::make_unique<WindowConversion>(options.direction, options.radix, options.json,
-                                              std::move(radixCorrected));
+        return std::make_unique<UnboundedConversion>(std::move(setting), DigitCap{options.maxDigits, kMaxDigitsOption});
+    return std::make_unique<WindowConversion>(std::move(setting));
+}
+
+Flushing OutputFlushing(const Options& options, int fd)
+{
+    return options.lineBuffered || ::isatty(fd) ? Flushing::EveryLine : Flushing::WhenFull;
 }
 
 class Run {
 public:
     Run(const Options& options, int outFd, int errFd)
         : options_(options),
-          out_(outFd, options.lineBuffered || ::isatty(outFd)),
-          err_(errFd, true),
-          conversion_(MakeConversion(options, [this](const std::string& typed, const std::string& used) {
-              RadixCorrected(typed, used);
-          }))
+          out_(outFd, OutputFlushing(options, outFd)),
+          err_(errFd, Flushing::EveryLine),
+          writer_(MakeLineWriter(options.format)),
+          conversion_(MakeConversion(options, {options.direction, options.radix, writer_->NeedsValue(),
+                                               [this](const std::string& typed, const std::string& used) {
+                                                   RadixCorrected(typed, used);
+                                               }}))
     {
     }
 
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, long lineNumber)
     {
-        NumberOutcome outcome = conversion_->Convert(number);
+        NumberOutcome outcome = conversion_->ConvertNumber(number);
         if (options_.strict) outcome.StopAtFirstNotice();
         if (outcome.error) failed_ = true;
-
-        if (options_.json) {
-            out_.Write(JsonLine(number, outcome));
-        } else {
-            if (!options_.strict)
-                for (const std::string& notice : outcome.notices) {
-                    if (lineNumber > 0) {
-                        err_.Write(std::to_string(lineNumber));
-                        err_.Write(": ");
-                    }
-                    err_.Write(notice);
-                    err_.EndLine();
-                }
-            WritePlainLine(outcome, out_);
-        }
+        writer_->Write(number, outcome, lineNumber, out_, err_);
         out_.EndLine();
         return out_.Error() == 0;
     }
@@ -97,12 +89,13 @@ private:
     const Options& options_;
     OutputBuffer out_;
     OutputBuffer err_;
+    std::unique_ptr<LineWriter> writer_;
     std::unique_ptr<NumberConversion> conversion_;
     bool radixReported_ = false;
     bool failed_ = false;
 };
 
-int Convert(const Options& options, int in, int out, int err)
+int ConvertNumbers(const Options& options, int in, int out, int err)
 {
     Run run(options, out, err);
     if (!options.numbers.empty()) {
@@ -124,11 +117,11 @@ int Convert(const Options& options, int in, int out, int err)
 
 int Say(const std::string& text, int out, int err)
 {
-    OutputBuffer buffer(out, false);
+    OutputBuffer buffer(out, Flushing::WhenFull);
     buffer.Write(text);
     buffer.Flush();
     if (buffer.Error() == 0) return 0;
-    OutputBuffer report(err, true);
+    OutputBuffer report(err, Flushing::EveryLine);
     return ReportTrouble(report, "write error", buffer.Error());
 }
 
@@ -141,11 +134,11 @@ int RunCli(const std::vector<std::string>& args, int in, int out, int err)
     if (std::holds_alternative<ShowVersion>(command))
         return Say(std::string("zunabi-cli ") + kVersion + "\nLicense: " + kLicence + "\n", out, err);
     if (const auto* usage = std::get_if<UsageError>(&command)) {
-        OutputBuffer e(err, false);
+        OutputBuffer e(err, Flushing::WhenFull);
         e.Write("zunabi-cli: " + usage->problem + "\nTry 'zunabi-cli --help' for more information.\n");
         return kTrouble;
     }
-    return Convert(std::get<Options>(command), in, out, err);
+    return ConvertNumbers(std::get<Options>(command), in, out, err);
 }
 
 }  // namespace zunabi::cli

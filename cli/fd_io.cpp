@@ -30,7 +30,7 @@ void OutputBuffer::Write(char c)
 void OutputBuffer::EndLine()
 {
     Write('\n');
-    if (lineBuffered_) Flush();
+    if (flushing_ == Flushing::EveryLine) Flush();
 }
 
 void OutputBuffer::Flush()

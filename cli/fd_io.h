@@ -7,11 +7,14 @@
 
 namespace zunabi::cli {
 
+// When buffered output goes out, besides when the buffer is full and at Flush.
+enum class Flushing { WhenFull, EveryLine };
+
 // Buffered output. Once a write fails, the rest is dropped and Error() tells
 // why; the caller stops and reports it.
 class OutputBuffer {
 public:
-    OutputBuffer(int fd, bool lineBuffered) : fd_(fd), lineBuffered_(lineBuffered) {}
+    OutputBuffer(int fd, Flushing flushing) : fd_(fd), flushing_(flushing) {}
     ~OutputBuffer() { Flush(); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -27,7 +30,7 @@ private:
     void WriteOut(std::string_view text);
     static constexpr std::size_t kCapacity = 64 * 1024;
     int fd_;
-    bool lineBuffered_;
+    Flushing flushing_;
     int error_ = 0;
     std::string buffer_;
 };

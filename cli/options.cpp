@@ -33,7 +33,6 @@ struct Flag {
     bool Options::*member;
 };
 constexpr Flag kFlags[] = {{"--strict", &Options::strict},
-                           {"--json", &Options::json},
                            {"--line-buffered", &Options::lineBuffered},
                            {"--unbounded", &Options::unbounded}};
 
@@ -89,14 +88,20 @@ Command ParseCommandLine(const std::vector<std::string>& args)
             isFlag = true;
         }
         if (isFlag) continue;
+        if (name == "--json") {
+            if (value) return UsageError{"option '" + name + "' takes no value"};
+            options.format = OutputFormat::Json;
+            continue;
+        }
 
-        if (name == "--max-digits") {
+        if (name == kMaxDigitsOption) {
+            const std::string quoted = std::string("option '") + kMaxDigitsOption + "'";
             if (!value) {
-                if (i + 1 == args.size()) return UsageError{"option '--max-digits' needs a count"};
+                if (i + 1 == args.size()) return UsageError{quoted + " needs a count"};
                 value = args[++i];
             }
             const std::optional<std::size_t> count = ParseCount(*value);
-            if (!count) return UsageError{"option '--max-digits' needs a count of at least 1, not '" + *value + "'"};
+            if (!count) return UsageError{quoted + " needs a count of at least 1, not '" + *value + "'"};
             options.maxDigits = *count;
             haveMaxDigits = true;
             continue;
@@ -112,7 +117,8 @@ Command ParseCommandLine(const std::vector<std::string>& args)
         options.radix = *value;
     }
     if (!haveDirection) return UsageError{"give --to N or --from N"};
-    if (haveMaxDigits && !options.unbounded) return UsageError{"option '--max-digits' needs --unbounded"};
+    if (haveMaxDigits && !options.unbounded)
+        return UsageError{std::string("option '") + kMaxDigitsOption + "' needs --unbounded"};
     return options;
 }
 

@@ -11,13 +11,17 @@
 namespace zunabi::cli {
 
 inline constexpr std::size_t kDefaultMaxDigits = 1'000'000;
+inline constexpr const char* kMaxDigitsOption = "--max-digits";
+
+// What each number's line looks like.
+enum class OutputFormat { Plain, Json };
 
 struct Options {
     Direction direction = Direction::DecimalToRadix;
     std::string radix;
     std::vector<std::string> numbers;  // none: read standard input
     bool strict = false;               // a notice stops its number as an error does
-    bool json = false;                 // one JSON object a line
+    OutputFormat format = OutputFormat::Plain;
     bool lineBuffered = false;         // flush after every line
     bool unbounded = false;            // any size, a sign, either case
     std::size_t maxDigits = kDefaultMaxDigits;  // of a fraction, in the unbounded mode

@@ -35,7 +35,7 @@ DecimalRatio AsRatio(const NumberValue& value)
     return {std::to_string(p), std::to_string(q)};
 }
 
-NumberValue Convert(Direction direction, ConverterFields& fields, NoticeSink& notices)
+Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
 {
     const std::int32_t radix = FixRadix(fields);
     const std::int32_t from = SourceRadix(direction, radix);
@@ -43,22 +43,24 @@ NumberValue Convert(Direction direction, ConverterFields& fields, NoticeSink& no
     const Row& source = SourceRow(direction);
     const Row& target = TargetRow(direction);
 
-    NumberValue value;
+    Conversion conversion;
+    NumberValue& value = conversion.value;
     value.whole = BaseStrToInt(from, fields.Text(source.whole), notices);
     value.fraction = BaseStrToFraction(from, fields.Text(source.fraction), notices);
     fields.SetText(target.whole, IntToBaseStr(to, value.whole));
-    fields.SetText(target.fraction, FractionToBaseStr(to, value.fraction.numerator, value.fraction.denominator));
-    return value;
+    conversion.fraction = FractionToBaseStr(to, value.fraction.numerator, value.fraction.denominator);
+    fields.SetText(target.fraction, FractionText(conversion.fraction));
+    return conversion;
 }
 
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices)
 {
-    Convert(Direction::DecimalToRadix, fields, notices);
+    ConvertRow(Direction::DecimalToRadix, fields, notices);
 }
 
 void Button16To10Click(ConverterFields& fields, NoticeSink& notices)
 {
-    Convert(Direction::RadixToDecimal, fields, notices);
+    ConvertRow(Direction::RadixToDecimal, fields, notices);
 }
 
 }  // namespace zunabi

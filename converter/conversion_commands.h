@@ -34,13 +34,19 @@ struct RadixChoice {
 };
 RadixChoice RadixFromText(std::string_view text);
 
+// What a conversion read, and the fraction it wrote in parts.
+struct Conversion {
+    NumberValue value;
+    WrittenFraction fraction;
+};
+
 // Both commands first read the radix from EditBase (EConvertError for a text
 // that is not an integer) and put a radix outside 2 to 36 back to 16, then
 // read the whole part and the fraction of the source row, then write the
 // whole part and the fraction of the target row, in that order. An error
 // (EIntOverflow, ERangeError) ends the command at its step and leaves every
 // text set before it.
-NumberValue Convert(Direction direction, ConverterFields& fields, NoticeSink& notices);
+Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices);
 
 // The down arrow: decimal row to radix-n row.
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices);

@@ -69,7 +69,7 @@ private:
 };
 
 // Other fields, told of every text a command sets in them: a journal for the
-// tests, the radix correction for the command-line tool.
+// tests and the fuzzer.
 class WatchedFields final : public ConverterFields {
 public:
     using Watcher = std::function<void(Field, const std::string&)>;

@@ -1,7 +1,5 @@
 #include "converter/number_text.h"
 
-#include "arith/notation.h"
-
 namespace zunabi {
 
 NumberParts SplitNumber(std::string_view text)
@@ -19,13 +17,6 @@ std::string JoinNumber(std::string_view whole, std::string_view fraction)
     text += '.';
     text += fraction;
     return text;
-}
-
-FractionParts SplitFraction(std::string_view fraction)
-{
-    const std::size_t mark = fraction.find(kRecurringMark);
-    if (mark == std::string_view::npos) return {fraction, {}};
-    return {fraction.substr(0, mark), fraction.substr(mark + 1)};
 }
 
 }  // namespace zunabi

@@ -18,11 +18,4 @@ NumberParts SplitNumber(std::string_view text);
 
 std::string JoinNumber(std::string_view whole, std::string_view fraction);
 
-// A fraction text's digits before and after the recurring mark, without it.
-struct FractionParts {
-    std::string_view nonRecurring;
-    std::string_view recurring;
-};
-FractionParts SplitFraction(std::string_view fraction);
-
 }  // namespace zunabi

@@ -39,7 +39,10 @@ struct Event {
 // The texts in memory; every text set and every notice shown, in order.
 class Recorder : public zunabi::NoticeSink {
 public:
-    void ShowMessage(std::string_view text) noexcept override { events.push_back({true, Field::EditBase, std::string(text)}); }
+    void ShowMessage(const zunabi::Message& notice) noexcept override
+    {
+        events.push_back({true, Field::EditBase, MessageText(notice)});
+    }
     std::vector<Event> events;
     zunabi::MemoryFields memory;
     zunabi::WatchedFields fields{memory, [this](Field field, const std::string& text) {
@@ -120,16 +123,16 @@ void Check(const std::array<std::string, zunabi::kFieldCount>& texts, Direction 
     Outcome outcome = Outcome::Done;
     std::string message;
     try {
-        zunabi::Convert(direction, recorder.fields, recorder);
+        zunabi::ConvertRow(direction, recorder.fields, recorder);
     } catch (const zunabi::EConvertError& e) {
         outcome = Outcome::ConvertError;
-        message = e.Message();
+        message = MessageText(e.Content());
     } catch (const zunabi::EIntOverflow& e) {
         outcome = Outcome::Overflow;
-        message = e.Message();
+        message = MessageText(e.Content());
     } catch (const zunabi::ERangeError& e) {
         outcome = Outcome::Range;
-        message = e.Message();
+        message = MessageText(e.Content());
     }
     // Anything else leaving the command is a finding: libFuzzer reports it.
 

@@ -22,7 +22,7 @@ namespace {
 
 class CountedNotices : public zunabi::NoticeSink {
 public:
-    void ShowMessage(std::string_view) noexcept override { ++count; }
+    void ShowMessage(const zunabi::Message&) noexcept override { ++count; }
     std::size_t count = 0;
 };
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3) return 0;
     const int from = 2 + data[0] % 35;
     const int to = 2 + data[1] % 35;
-    const std::size_t cap = 1 + data[2] % 200;
+    const zunabi::DigitCap cap{1 + std::size_t{data[2]} % 200, "--max-digits"};
     const std::string input(reinterpret_cast<const char*>(data + 3), size - 3);
     const std::size_t newline = input.find('\n');
     const std::string whole = input.substr(0, newline);
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (notices.count != model.notices) Fail("notices");
 
     zunabi::BigNumberText text;
-    const std::optional<std::size_t> length = zunabi::reference::ExpansionLength(to, value, cap);
+    const std::optional<std::size_t> length = zunabi::reference::ExpansionLength(to, value, cap.digits);
     try {
         zunabi::WriteBigNumber(to, value, cap, text);
     } catch (const zunabi::EDigitLimit&) {
@@ -54,9 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!length) Fail("went past the cap");
-    const std::string signedWhole = (text.negative ? "-" : "") + text.whole;
-    const std::string written = text.recurring.empty() ? (text.nonRecurring.empty() ? "0" : text.nonRecurring)
-                                                       : text.nonRecurring + "'" + text.recurring;
+    const std::string signedWhole = zunabi::SignedWholeText(text);
+    const std::string written = zunabi::FractionText(text.fraction);
     const std::string problem = zunabi::reference::BigNumberProblem(to, value, signedWhole, written);
     if (!problem.empty()) Fail(problem + ": " + written.substr(0, 80));
 

@@ -2,24 +2,6 @@
 
 namespace zunabi {
 
-namespace {
-
-std::string ConvertErrorMessage(std::string_view text)
-{
-    std::string message = "'";
-    message += text;
-    message += "' は整数ではありません";
-    return message;
-}
-
-}  // namespace
-
-EConvertError::EConvertError(std::string_view text) : Exception(ConvertErrorMessage(text)) {}
-
-EIntOverflow::EIntOverflow() : Exception("整数のオーバーフロー") {}
-
-ERangeError::ERangeError() : Exception("範囲チェックエラー") {}
-
 std::string ErrorReportText(std::string_view message)
 {
     std::string report(message);
@@ -28,6 +10,13 @@ std::string ErrorReportText(std::string_view message)
     if (!report.empty() && static_cast<unsigned char>(report.back()) > '.')
         report += '.';
     return report;
+}
+
+std::string ErrorReportText(const std::exception& error, Language language)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&error))
+        return ErrorReportText(MessageText(own->Content(), language));
+    return ErrorReportText(error.what());
 }
 
 }  // namespace zunabi

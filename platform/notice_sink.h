@@ -2,15 +2,16 @@
 // command-line tool prints a line, the tests record them.
 #pragma once
 
-#include <string_view>
+#include "platform/messages.h"
 
 namespace zunabi {
 
 class NoticeSink {
 public:
     virtual ~NoticeSink() = default;
-    // Returns when the user has seen the notice; never throws.
-    virtual void ShowMessage(std::string_view text) noexcept = 0;
+    // Returns when the user has seen the notice, said in the sink's own
+    // language; never throws.
+    virtual void ShowMessage(const Message& notice) noexcept = 0;
 };
 
 }  // namespace zunabi

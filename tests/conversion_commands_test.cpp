@@ -20,7 +20,10 @@ class Journal : public zunabi::ConverterFields, public zunabi::NoticeSink {
 public:
     std::string Text(Field field) const override { return watched_.Text(field); }
     void SetText(Field field, const std::string& text) override { watched_.SetText(field, text); }
-    void ShowMessage(std::string_view text) noexcept override { entries.push_back("notice " + std::string(text)); }
+    void ShowMessage(const zunabi::Message& notice) noexcept override
+    {
+        entries.push_back("notice " + MessageText(notice));
+    }
     void Put(Field field, const std::string& text) { memory_.SetText(field, text); }
 
     std::vector<std::string> entries;

@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace {
 
@@ -71,11 +72,78 @@ TEST(ErrorReportText, AppendsPointAfterCharactersSortingAfterIt)
 {
     EXPECT_EQ(ErrorReportText(kOverflow), "整数のオーバーフロー.");
     EXPECT_EQ(ErrorReportText(kRange), "範囲チェックエラー.");
-    EXPECT_EQ(ErrorReportText(EConvertError("abc").Message()), "'abc' は整数ではありません.");
+    EXPECT_EQ(ErrorReportText(EConvertError("abc").what()), "'abc' は整数ではありません.");
     EXPECT_EQ(ErrorReportText("done"), "done.");
     EXPECT_EQ(ErrorReportText("done."), "done.");
     EXPECT_EQ(ErrorReportText("what?!"), "what?!");
     EXPECT_EQ(ErrorReportText(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+using zunabi::Language;
+using zunabi::Message;
+using zunabi::MessageId;
+using zunabi::MessageText;
+
+struct MessageCase {
+    const char* name;
+    Message message;
+    const char* japanese;
+    const char* english;
+};
+
+void PrintTo(const MessageCase& row, std::ostream* os) { *os << row.name; }
+
+class Catalogue : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(Catalogue, SaysEachMessageInBothLanguages)
+{
+    const MessageCase& row = GetParam();
+    EXPECT_EQ(MessageText(row.message), row.japanese);
+    EXPECT_EQ(MessageText(row.message, Language::Japanese), row.japanese);
+    EXPECT_EQ(MessageText(row.message, Language::English), row.english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryId, Catalogue,
+    testing::Values(
+        MessageCase{"not_an_integer", {MessageId::NotAnInteger, {"abc"}}, "'abc' は整数ではありません",
+                    "'abc' is not an integer"},
+        MessageCase{"not_an_integer_empty", {MessageId::NotAnInteger, {""}}, "'' は整数ではありません",
+                    "'' is not an integer"},
+        MessageCase{"int_overflow", {MessageId::IntOverflow, {}}, "整数のオーバーフロー", "Integer overflow"},
+        MessageCase{"range_error", {MessageId::RangeError, {}}, "範囲チェックエラー", "Range check error"},
+        MessageCase{"unusable_char", {MessageId::UnusableChar, {"x"}}, "x は使えません", "x cannot be used"},
+        MessageCase{"unusable_full_width_char", {MessageId::UnusableChar, {"１"}}, "１ は使えません",
+                    "１ cannot be used"},
+        MessageCase{"braces_in_an_argument_stay", {MessageId::UnusableChar, {"{0}"}}, "{0} は使えません",
+                    "{0} cannot be used"},
+        MessageCase{"misplaced_mark", {MessageId::MisplacedMark, {}}, "' は循環節の直前にだけつけてください",
+                    "Put ' only just before the recurring digits"},
+        MessageCase{"digit_limit", {MessageId::DigitLimit, {"--max-digits", "1000000"}},
+                    "小数部の桁数が --max-digits 1000000 を超えます",
+                    "The fraction has more digits than --max-digits 1000000"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The error classes say their catalogue message, and carry it for other
+// languages.
+TEST(Catalogue, ErrorsCarryTheirMessage)
+{
+    const EConvertError convert("12x");
+    EXPECT_EQ(convert.Content(), (Message{MessageId::NotAnInteger, {"12x"}}));
+    EXPECT_STREQ(convert.what(), "'12x' は整数ではありません");
+    EXPECT_EQ(zunabi::EIntOverflow().Content(), (Message{MessageId::IntOverflow, {}}));
+    EXPECT_EQ(zunabi::ERangeError().Content(), (Message{MessageId::RangeError, {}}));
+    EXPECT_EQ(ErrorReportText(zunabi::EIntOverflow(), Language::English), "Integer overflow.");
+    EXPECT_EQ(ErrorReportText(convert), "'12x' は整数ではありません.");
+    EXPECT_EQ(ErrorReportText(std::runtime_error("disk")), "disk.");
+
+    // A NUL in the quoted text is said, not cut at.
+    const std::string withNul("$0\0x", 4);
+    EXPECT_EQ(ErrorReportText(EConvertError(withNul)), "'" + withNul + "' は整数ではありません.");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(Properties, WriterGivesShortestExactExpansion)
     for (std::size_t k = 0; k < values.size(); ++k) {
         const auto [p, q] = values[k];
         const int radix = k < 6 ? 10 : 2 + static_cast<int>(k % 35);
-        const std::string text = FractionToBaseStr(radix, p, q);
+        const std::string text = zunabi::FractionText(FractionToBaseStr(radix, p, q));
         ASSERT_EQ(ref::ExpansionProblem(radix, p, q, text), "") << p << "/" << q << " in radix " << radix;
     }
 }

@@ -2,6 +2,16 @@
 #include "test_support.h"
 
 #include <cstdint>
+#include <ostream>
+
+namespace zunabi {
+
+void PrintTo(const WrittenFraction& fraction, std::ostream* os)
+{
+    *os << '"' << fraction.nonRecurring << "' " << fraction.recurring << '"';
+}
+
+}  // namespace zunabi
 
 namespace {
 
@@ -11,6 +21,13 @@ using zunabi::ERangeError;
 using zunabi::FractionToBaseStr;
 using zunabi::FractionValue;
 using zunabi::Gcd;
+using zunabi::WrittenFraction;
+
+// The fraction field's text of what the writer wrote.
+std::string WrittenText(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
+{
+    return zunabi::FractionText(FractionToBaseStr(radix, numerator, denominator));
+}
 
 constexpr const char* kSecondMark = "' は循環節の直前にだけつけてください";
 
@@ -88,7 +105,7 @@ struct WriteCase {
     std::int32_t radix;
     std::int32_t numerator;
     std::int32_t denominator;
-    std::string text;
+    WrittenFraction written;
 };
 
 void PrintTo(const WriteCase& row, std::ostream* os) { *os << row.name; }
@@ -98,33 +115,33 @@ class FractionToBaseStrWrites : public testing::TestWithParam<WriteCase> {};
 TEST_P(FractionToBaseStrWrites, MarksRecurringPart)
 {
     const WriteCase& c = GetParam();
-    EXPECT_EQ(FractionToBaseStr(c.radix, c.numerator, c.denominator), c.text);
+    EXPECT_EQ(FractionToBaseStr(c.radix, c.numerator, c.denominator), c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FractionToBaseStrWrites,
     testing::Values(
-        WriteCase{"start_up_value_hex", 16, 339, 700, "7'BFA2608C6F2D593"},
+        WriteCase{"start_up_value_hex", 16, 339, 700, {"7", "BFA2608C6F2D593"}},
         WriteCase{"start_up_value_binary", 2, 339, 700,
-                  "01'111011111110100010011000001000110001101111001011010101100100"},
-        WriteCase{"start_up_value_radix_36", 36, 339, 700, "H'FMU18"},
-        WriteCase{"half_hex", 16, 1, 2, "8"},
-        WriteCase{"third_hex", 16, 1, 3, "'5"},
-        WriteCase{"sixth_hex", 16, 1, 6, "2'A"},
-        WriteCase{"zero", 16, 0, 1, "0"},
-        WriteCase{"seven_twelfths", 10, 7, 12, "58'3"},
-        WriteCase{"seventh_binary", 2, 1, 7, "'001"},
-        WriteCase{"largest_denominator", 10, 1, 65536, "0000152587890625"},
-        WriteCase{"three_twenty_fifths_hex", 16, 3, 25, "'1EB85"},
-        WriteCase{"one_in_hex", 16, 1, 1, "'F"},
-        WriteCase{"one_in_binary", 2, 1, 1, "'1"},
-        WriteCase{"one_in_decimal", 10, 1, 1, "'9"},
-        WriteCase{"one_in_radix_36", 36, 1, 1, "'Z"}),
+                  {"01", "111011111110100010011000001000110001101111001011010101100100"}},
+        WriteCase{"start_up_value_radix_36", 36, 339, 700, {"H", "FMU18"}},
+        WriteCase{"half_hex", 16, 1, 2, {"8", ""}},
+        WriteCase{"third_hex", 16, 1, 3, {"", "5"}},
+        WriteCase{"sixth_hex", 16, 1, 6, {"2", "A"}},
+        WriteCase{"zero", 16, 0, 1, {"0", ""}},
+        WriteCase{"seven_twelfths", 10, 7, 12, {"58", "3"}},
+        WriteCase{"seventh_binary", 2, 1, 7, {"", "001"}},
+        WriteCase{"largest_denominator", 10, 1, 65536, {"0000152587890625", ""}},
+        WriteCase{"three_twenty_fifths_hex", 16, 3, 25, {"", "1EB85"}},
+        WriteCase{"one_in_hex", 16, 1, 1, {"", "F"}},
+        WriteCase{"one_in_binary", 2, 1, 1, {"", "1"}},
+        WriteCase{"one_in_decimal", 10, 1, 1, {"", "9"}},
+        WriteCase{"one_in_radix_36", 36, 1, 1, {"", "Z"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FractionToBaseStr, LongestExpansion)
 {
-    const std::string text = FractionToBaseStr(10, 1, 65447);
+    const std::string text = WrittenText(10, 1, 65447);
     ASSERT_EQ(text.size(), 65447u);
     EXPECT_EQ(text.substr(0, 6), "'00001");
     RecordingNotices notices;
@@ -159,9 +176,9 @@ TEST(FractionToBaseStr, EachCallStartsFromAClearTable)
             FractionToBaseStr(10, p, q);
         } catch (const zunabi::ERangeError&) {
         }
-        EXPECT_EQ(FractionToBaseStr(10, 1, 7), "'142857") << "after " << p << "/" << q;
-        EXPECT_EQ(FractionToBaseStr(2, 1, 7), "'001") << "after " << p << "/" << q;
-        EXPECT_EQ(FractionToBaseStr(16, 339, 700), "7'BFA2608C6F2D593") << "after " << p << "/" << q;
+        EXPECT_EQ(WrittenText(10, 1, 7), "'142857") << "after " << p << "/" << q;
+        EXPECT_EQ(WrittenText(2, 1, 7), "'001") << "after " << p << "/" << q;
+        EXPECT_EQ(WrittenText(16, 339, 700), "7'BFA2608C6F2D593") << "after " << p << "/" << q;
     }
 }
 
@@ -173,7 +190,7 @@ TEST(FractionToBaseStr, ReadsBackToTheSameValue)
         for (std::int32_t q = 1; q <= 40; ++q) {
             for (std::int32_t p = 0; p <= q; ++p) {
                 if (Gcd(p, q) != 1) continue;
-                const std::string text = FractionToBaseStr(radix, p, q);
+                const std::string text = WrittenText(radix, p, q);
                 RecordingNotices notices;
                 try {
                     EXPECT_EQ(BaseStrToFraction(radix, text, notices), (FractionValue{p, q}))

@@ -17,7 +17,8 @@
             ADD_FAILURE() << "no " #error_class " thrown";                          \
         } catch (const error_class& e) {                                            \
             EXPECT_EQ(typeid(e), typeid(error_class));                              \
-            EXPECT_EQ(e.Message(), std::string(expected_message));                  \
+            EXPECT_EQ(MessageText(e.Content()), std::string(expected_message));     \
+            EXPECT_STREQ(e.what(), std::string(expected_message).c_str());           \
         } catch (...) {                                                             \
             ADD_FAILURE() << "an exception other than " #error_class " thrown";     \
         }                                                                           \
@@ -28,6 +29,6 @@ inline constexpr const char* kRange = "範囲チェックエラー";
 
 class RecordingNotices : public zunabi::NoticeSink {
 public:
-    void ShowMessage(std::string_view text) noexcept override { shown.emplace_back(text); }
+    void ShowMessage(const zunabi::Message& notice) noexcept override { shown.push_back(MessageText(notice)); }
     std::vector<std::string> shown;
 };

@@ -10,9 +10,15 @@ namespace {
 
 namespace ref = zunabi::reference;
 using zunabi::BigNumberText;
+using zunabi::DigitCap;
 using zunabi::EDigitLimit;
+using zunabi::FractionText;
 using zunabi::ReadBigNumber;
+using zunabi::SignedWholeText;
 using zunabi::WriteBigNumber;
+
+// The cap as zunabi-cli sets it.
+DigitCap Cap(std::size_t digits) { return {digits, "--max-digits"}; }
 
 struct BigCase {
     const char* name;
@@ -37,10 +43,10 @@ TEST_P(BigNumbers, ReadAndWritten)
     const mpq_class value = ReadBigNumber(row.from, row.whole, row.fraction, notices);
     EXPECT_EQ(notices.shown, row.notices);
     BigNumberText text;
-    WriteBigNumber(row.to, value, 1'000'000, text);
-    EXPECT_EQ((text.negative ? "-" : "") + text.whole, row.writtenWhole);
-    EXPECT_EQ(text.nonRecurring, row.nonRecurring);
-    EXPECT_EQ(text.recurring, row.recurring);
+    WriteBigNumber(row.to, value, Cap(1'000'000), text);
+    EXPECT_EQ(SignedWholeText(text), row.writtenWhole);
+    EXPECT_EQ(text.fraction.nonRecurring, row.nonRecurring);
+    EXPECT_EQ(text.fraction.recurring, row.recurring);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,15 +74,15 @@ TEST(BigNumberCap, CountsEveryDigitOfTheFraction)
     RecordingNotices notices;
     const mpq_class seventh(1, 7);
     BigNumberText six;
-    WriteBigNumber(10, seventh, 6, six);
-    EXPECT_EQ(six.recurring, "142857");
+    WriteBigNumber(10, seventh, Cap(6), six);
+    EXPECT_EQ(six.fraction.recurring, "142857");
     BigNumberText five;
-    EXPECT_THROW_MSG(WriteBigNumber(10, seventh, 5, five), EDigitLimit, "小数部の桁数が --max-digits 5 を超えます");
+    EXPECT_THROW_MSG(WriteBigNumber(10, seventh, Cap(5), five), EDigitLimit, "小数部の桁数が --max-digits 5 を超えます");
     EXPECT_EQ(five.whole, "0");  // written before the fraction stopped
 
     // A pre-period alone past the cap: 1/2^20 has 20 binary digits.
     BigNumberText pre;
-    EXPECT_THROW_MSG(WriteBigNumber(2, mpq_class(1, 1 << 20), 19, pre), EDigitLimit,
+    EXPECT_THROW_MSG(WriteBigNumber(2, mpq_class(1, 1 << 20), Cap(19), pre), EDigitLimit,
                      "小数部の桁数が --max-digits 19 を超えます");
 }
 
@@ -86,7 +92,7 @@ TEST(BigNumberCap, HugePeriodStopsAtTheCap)
     RecordingNotices notices;
     const mpq_class value = ReadBigNumber(10, "0", "'314159265358979323846264338327", notices);
     BigNumberText text;
-    EXPECT_THROW_MSG(WriteBigNumber(2, value, 1'000'000, text), EDigitLimit,
+    EXPECT_THROW_MSG(WriteBigNumber(2, value, Cap(1'000'000), text), EDigitLimit,
                      "小数部の桁数が --max-digits 1000000 を超えます");
 }
 
@@ -101,9 +107,8 @@ TEST(BigNumberWriter, BothDigitLoopsAgreeWithTheModel)
             value.canonicalize();
             for (int radix : {2, 10, 16, 36}) {
                 BigNumberText text;
-                WriteBigNumber(radix, value, 100'000, text);
-                const std::string fraction = text.recurring.empty() ? text.nonRecurring
-                                                                    : text.nonRecurring + "'" + text.recurring;
+                WriteBigNumber(radix, value, Cap(100'000), text);
+                const std::string fraction = FractionText(text.fraction);
                 EXPECT_EQ(ref::BigNumberProblem(radix, value, text.whole, fraction), "")
                     << shift << " " << odd << " radix " << radix << ": " << fraction;
             }
@@ -136,11 +141,7 @@ private:
     std::mt19937 engine_;
 };
 
-std::string FractionOf(const BigNumberText& text)
-{
-    return text.recurring.empty() ? (text.nonRecurring.empty() ? "0" : text.nonRecurring)
-                                  : text.nonRecurring + "'" + text.recurring;
-}
+std::string FractionOf(const BigNumberText& text) { return FractionText(text.fraction); }
 
 TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
 {
@@ -166,7 +167,7 @@ TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
         BigNumberText text;
         const std::optional<std::size_t> length = ref::ExpansionLength(to, value, kCap);
         try {
-            WriteBigNumber(to, value, kCap, text);
+            WriteBigNumber(to, value, Cap(kCap), text);
         } catch (const EDigitLimit&) {
             ASSERT_FALSE(length) << "stopped, though the expansion fits";
             ++capped;
@@ -174,9 +175,9 @@ TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
         }
         ASSERT_TRUE(length) << "no stop, though the expansion is longer than the cap";
         ++written;
-        const std::string writtenWhole = (text.negative ? "-" : "") + text.whole;
+        const std::string writtenWhole = SignedWholeText(text);
         ASSERT_EQ(ref::BigNumberProblem(to, value, writtenWhole, FractionOf(text)), "");
-        ASSERT_EQ(text.nonRecurring.size() + text.recurring.size(), *length);
+        ASSERT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
 
         RecordingNotices none;
         const std::string back = FractionOf(text) == "0" ? "" : FractionOf(text);

@@ -1,6 +1,7 @@
 #include "ui/field_length_hint.h"
 
 #include "arith/notation.h"
+#include "ui/qt_text.h"
 
 #include <QLocale>
 
@@ -29,9 +30,12 @@ bool Overflows(const QLineEdit* edit)
 
 QString LengthHint(const QString& text, bool isFraction)
 {
-    const qsizetype mark = isFraction ? text.indexOf(QChar(kRecurringMark)) : -1;
-    if (mark < 0) return Digits(text.size());
-    return QStringLiteral("循環節の前 ") + Digits(mark) + QStringLiteral("、循環節 ") + Digits(text.size() - mark - 1);
+    if (!isFraction) return Digits(text.size());
+    const std::string utf8 = FromQString(text);
+    const MarkSplit split = SplitAtMark(utf8);
+    if (!split.marked) return Digits(text.size());
+    const qsizetype before = ToQString(split.before).size();
+    return QStringLiteral("循環節の前 ") + Digits(before) + QStringLiteral("、循環節 ") + Digits(text.size() - before - 1);
 }
 
 void KeepLengthHint(QLineEdit* edit, bool isFraction)

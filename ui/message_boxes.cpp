@@ -82,9 +82,7 @@ void ShowErrorReport(const QString& text, QWidget* parent)
 
 void ReportError(const std::exception& error, QWidget* parent)
 {
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    const std::string message = own ? own->Message() : error.what();
-    ShowErrorReport(ToQString(ErrorReportText(message)), parent);
+    ShowErrorReport(ToQString(ErrorReportText(error)), parent);
 }
 
 void RunHandler(QWidget* parent, const std::function<void()>& handler)
@@ -96,12 +94,12 @@ void RunHandler(QWidget* parent, const std::function<void()>& handler)
     }
 }
 
-void NoticeBoxes::ShowMessage(std::string_view text) noexcept
+void NoticeBoxes::ShowMessage(const Message& notice) noexcept
 {
     // A notice must not end the command; a failure to show one is not an
     // error of the conversion.
     try {
-        ShowNotice(ToQString(text), parent_);
+        ShowNotice(ToQString(MessageText(notice)), parent_);
     } catch (...) {
     }
 }

@@ -31,7 +31,7 @@ void RunHandler(QWidget* parent, const std::function<void()>& handler);
 class NoticeBoxes : public NoticeSink {
 public:
     explicit NoticeBoxes(QWidget* parent) : parent_(parent) {}
-    void ShowMessage(std::string_view text) noexcept override;
+    void ShowMessage(const Message& notice) noexcept override;
 
 private:
     QWidget* parent_;

@@ -72,31 +72,26 @@ struct DigitsBig {
 // The pre-period's digits, then digits until the remainder after them comes
 // back: the period, without a table of remainders.
 template <typename Remainder, typename Step>
-void Expand(Remainder r, const Step& step, std::size_t prePeriod, bool recurs, std::size_t maxDigits,
-            BigNumberText& text)
+void Expand(Remainder r, const Step& step, std::size_t prePeriod, bool recurs, const DigitCap& cap,
+            WrittenFraction& fraction)
 {
-    if (prePeriod > maxDigits) throw EDigitLimit(maxDigits);
-    text.nonRecurring.reserve(prePeriod);
-    for (std::size_t k = 0; k < prePeriod; ++k) text.nonRecurring += step.Next(r);
+    if (prePeriod > cap.digits) throw EDigitLimit(cap);
+    fraction.nonRecurring.reserve(prePeriod);
+    for (std::size_t k = 0; k < prePeriod; ++k) fraction.nonRecurring += step.Next(r);
     if (!recurs) return;
     const Remainder start = r;
-    const std::size_t room = maxDigits - prePeriod;
+    const std::size_t room = cap.digits - prePeriod;
     do {
-        if (text.recurring.size() == room) throw EDigitLimit(maxDigits);
-        text.recurring += step.Next(r);
+        if (fraction.recurring.size() == room) throw EDigitLimit(cap);
+        fraction.recurring += step.Next(r);
     } while (r != start);
 }
 
 }  // namespace
 
-EDigitLimit::EDigitLimit(std::size_t maxDigits)
-    : Exception("小数部の桁数が --max-digits " + std::to_string(maxDigits) + " を超えます")
-{
-}
-
 mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices)
 {
-    const bool negative = whole.starts_with('-');
+    const bool negative = whole.starts_with(kMinusSign);
     if (negative) whole.remove_prefix(1);
 
     const WholeDigits wholeDigits = ScanWhole(radix, whole, LetterCase::Either);
@@ -117,7 +112,12 @@ mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_
     return negative ? mpq_class(-value) : value;
 }
 
-void WriteBigNumber(std::int32_t radix, const mpq_class& value, std::size_t maxDigits, BigNumberText& text)
+std::string SignedWholeText(const BigNumberText& text)
+{
+    return text.negative ? kMinusSign + text.whole : text.whole;
+}
+
+void WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap, BigNumberText& text)
 {
     RequireRadix(radix);
     const mpz_class magnitude = abs(value.get_num());
@@ -134,9 +134,9 @@ void WriteBigNumber(std::int32_t radix, const mpq_class& value, std::size_t maxD
     // r * radix stays below 2^64 for a denominator below 2^58.
     if (mpz_sizeinbase(denominator.get_mpz_t(), 2) <= 58) {
         const Digits64 step{mpz_get_ui(denominator.get_mpz_t()), static_cast<std::uint64_t>(radix)};
-        Expand(std::uint64_t{mpz_get_ui(numerator.get_mpz_t())}, step, prePeriod, recurs, maxDigits, text);
+        Expand(std::uint64_t{mpz_get_ui(numerator.get_mpz_t())}, step, prePeriod, recurs, cap, text.fraction);
     } else {
-        Expand(numerator, DigitsBig{denominator, radix, {}}, prePeriod, recurs, maxDigits, text);
+        Expand(numerator, DigitsBig{denominator, radix, {}}, prePeriod, recurs, cap, text.fraction);
     }
 }
 

@@ -3,6 +3,7 @@
 // recurring parts of any length.
 #pragma once
 
+#include "arith/notation.h"
 #include "platform/errors.h"
 #include "platform/notice_sink.h"
 
@@ -15,11 +16,22 @@
 
 namespace zunabi {
 
+// The most digits of fraction a number may be written with, and the name of
+// the setting its user sets it with ("--max-digits"), for the message.
+struct DigitCap {
+    std::size_t digits;
+    std::string name;
+};
+
 // A fraction whose expansion needs more digits than the cap allows.
 class EDigitLimit : public Exception {
 public:
-    explicit EDigitLimit(std::size_t maxDigits);
+    explicit EDigitLimit(const DigitCap& cap)
+        : Exception({MessageId::DigitLimit, {cap.name, std::to_string(cap.digits)}}) {}
 };
+
+// The sign of a negative number, in front of its whole part.
+inline constexpr char kMinusSign = '-';
 
 // WHOLE and FRACTION texts in the radix: a "-" in front of the whole part
 // makes the number negative, letters of either case are digits, and reading
@@ -27,18 +39,20 @@ public:
 mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices);
 
 // A number as written: the sign apart, the whole part in upper-case digits,
-// the fraction below 1 as its digits before and after the recurring mark.
+// the fraction below 1.
 struct BigNumberText {
     bool negative = false;  // never for 0
     std::string whole;
-    std::string nonRecurring;
-    std::string recurring;
+    WrittenFraction fraction;
 };
+
+// The whole part's text, with the sign.
+std::string SignedWholeText(const BigNumberText& text);
 
 // Fills text: the sign and the whole part first, then the fraction, its
 // shortest recurring part starting as early as it can. EDigitLimit, with the
-// whole part already written, when the fraction would have more than
-// maxDigits digits; time and memory stay bounded by maxDigits.
-void WriteBigNumber(std::int32_t radix, const mpq_class& value, std::size_t maxDigits, BigNumberText& text);
+// whole part already written, when the fraction would have more digits than
+// the cap; time and memory stay bounded by the cap.
+void WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap, BigNumberText& text);
 
 }  // namespace zunabi

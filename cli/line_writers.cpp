@@ -1,0 +1,83 @@
+#include "cli/line_writers.h"
+
+#include "converter/number_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace zunabi::cli {
+
+namespace {
+
+// WHOLE.FRACTION, or "error: " and the error text; the notices on standard
+// error, after the input line's number when it has one.
+class PlainLines : public LineWriter {
+public:
+    bool NeedsValue() const override { return false; }
+    void Write(std::string_view, const NumberOutcome& outcome, long lineNumber, OutputBuffer& out,
+               OutputBuffer& err) const override
+    {
+        // A notice that stopped its number is said once, as its error.
+        if (!outcome.stoppedByNotice)
+            for (const std::string& notice : outcome.notices) {
+                if (lineNumber > 0) {
+                    err.Write(std::to_string(lineNumber));
+                    err.Write(": ");
+                }
+                err.Write(notice);
+                err.EndLine();
+            }
+        if (!outcome.HasResult()) {
+            out.Write("error: ");
+            out.Write(outcome.error.value_or(""));
+            return;
+        }
+        out.Write(*outcome.whole);
+        out.Write('.');
+        out.Write(FractionText(*outcome.fraction));
+    }
+};
+
+// One JSON object on one line, for any input bytes: invalid UTF-8 becomes
+// U+FFFD. Keys in a fixed order: input, result, whole, fraction,
+// non_recurring, recurring, numerator, denominator, notices, error.
+class JsonLines : public LineWriter {
+public:
+    bool NeedsValue() const override { return true; }
+    void Write(std::string_view input, const NumberOutcome& outcome, long, OutputBuffer& out,
+               OutputBuffer&) const override
+    {
+        using Json = nlohmann::ordered_json;
+        const bool result = outcome.HasResult();
+        const std::string fraction = outcome.fraction ? FractionText(*outcome.fraction) : std::string();
+        Json line;
+        line["input"] = std::string(input);
+        line["result"] = result ? Json(JoinNumber(*outcome.whole, fraction)) : Json(nullptr);
+        line["whole"] = outcome.whole ? Json(*outcome.whole) : Json(nullptr);
+        line["fraction"] = outcome.fraction ? Json(fraction) : Json(nullptr);
+        line["non_recurring"] = outcome.fraction ? Json(outcome.fraction->nonRecurring) : Json(nullptr);
+        line["recurring"] = outcome.fraction ? Json(outcome.fraction->recurring) : Json(nullptr);
+        const bool haveValue = outcome.value && result;
+        line["numerator"] = haveValue ? Json(outcome.value->numerator) : Json(nullptr);
+        line["denominator"] = haveValue ? Json(outcome.value->denominator) : Json(nullptr);
+        line["notices"] = outcome.notices;
+        line["error"] = outcome.error ? Json(*outcome.error) : Json(nullptr);
+        out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<LineWriter> MakeLineWriter(OutputFormat format)
+{
+    switch (format) {
+    case OutputFormat::Json:
+        return std::make_unique<JsonLines>();
+    case OutputFormat::Plain:
+        break;
+    }
+    return std::make_unique<PlainLines>();
+}
+
+}  // namespace zunabi::cli

@@ -1,0 +1,55 @@
+#include "platform/messages.h"
+
+#include <array>
+#include <string_view>
+
+namespace zunabi {
+
+namespace {
+
+struct Entry {
+    MessageId id;
+    std::string_view japanese;
+    std::string_view english;
+};
+
+// In the order of MessageId.
+constexpr std::array kCatalogue{
+    Entry{MessageId::NotAnInteger, "'{0}' は整数ではありません", "'{0}' is not an integer"},
+    Entry{MessageId::IntOverflow, "整数のオーバーフロー", "Integer overflow"},
+    Entry{MessageId::RangeError, "範囲チェックエラー", "Range check error"},
+    Entry{MessageId::UnusableChar, "{0} は使えません", "{0} cannot be used"},
+    Entry{MessageId::MisplacedMark, "' は循環節の直前にだけつけてください",
+          "Put ' only just before the recurring digits"},
+    Entry{MessageId::DigitLimit, "小数部の桁数が {0} {1} を超えます", "The fraction has more digits than {0} {1}"},
+};
+
+constexpr bool InIdOrder()
+{
+    for (std::size_t k = 0; k < kCatalogue.size(); ++k)
+        if (static_cast<std::size_t>(kCatalogue[k].id) != k) return false;
+    return true;
+}
+static_assert(InIdOrder());
+
+}  // namespace
+
+std::string MessageText(const Message& message, Language language)
+{
+    const Entry& entry = kCatalogue.at(static_cast<std::size_t>(message.id));
+    const std::string_view pattern = language == Language::English ? entry.english : entry.japanese;
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        // A blank is "{" digit "}"; the catalogue has no other braces.
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
+            const auto k = static_cast<std::size_t>(pattern[i + 1] - '0');
+            if (k < message.args.size()) text += message.args[k];
+            i += 2;
+            continue;
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+}  // namespace zunabi

@@ -1,0 +1,34 @@
+// Every text the conversion code says, in each language it can say it in:
+// the error messages and the notices. Callers pass what fills the blanks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zunabi {
+
+enum class MessageId : std::uint8_t {
+    NotAnInteger,   // {0}: the text that was to be a 32-bit integer
+    IntOverflow,
+    RangeError,
+    UnusableChar,   // {0}: the character that stopped reading
+    MisplacedMark,  // a second recurring mark
+    DigitLimit,     // {0}: the name of the cap's setting, {1}: the cap
+};
+
+// The window and the command-line tool speak Japanese; English is for
+// front ends that let their user choose.
+enum class Language : std::uint8_t { Japanese, English };
+
+// A text to be said: which one, and what fills its blanks, in order.
+struct Message {
+    MessageId id;
+    std::vector<std::string> args;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+// The message in the language, each {k} replaced by args[k].
+std::string MessageText(const Message& message, Language language = Language::Japanese);
+
+}  // namespace zunabi
