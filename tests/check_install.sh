@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root as a package would, and checks what
-# a desktop finds there. Usage: check_install.sh BUILD_DIR APP_ID
+# a desktop finds there. Usage: check_install.sh BUILD_DIR APP_ID ICON_PIXELS SIZE=PICTURE...
+# where ICON_PIXELS is tests/icon_pixels and each SIZE=PICTURE a hand-made
+# picture that the icon of that size must be.
 set -euo pipefail
 build=$1
 app_id=$2
+icon_pixels=$3
+shift 3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -28,6 +32,18 @@ grep -q '^StartupNotify=true$' "$desktop" || fail "desktop entry lacks StartupNo
 for size in 16 22 24 32 48 64 128 256; do
   icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   file "$icon" | grep -q "PNG image data, $size x $size" || fail "no ${size}x${size} PNG icon"
+done
+# The small sizes are their hand-made pictures, and their navy lines stay
+# dark: at least as many dark pixels as a ring of 2 x SIZE (the outline alone
+# has some 2.8 x SIZE), where a rendering of the SVG at 16 pixels has none
+# darker than #565657.
+[ $# -gt 0 ] || fail "no hand-made icon pictures given"
+for picture in "$@"; do
+  size=${picture%%=*}
+  icon=$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  difference=$("$icon_pixels" same "$icon" "${picture#*=}") || fail "${size}x${size} icon is not its picture: $difference"
+  dark=$("$icon_pixels" dark "$icon")
+  [ "$dark" -ge $((size * 2)) ] || fail "${size}x${size} icon has $dark dark pixels"
 done
 
 # The desktop entry starts the installed program by the name it installs.
