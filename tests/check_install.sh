@@ -54,7 +54,9 @@ grep -q "^Icon=$app_id\$" "$desktop" || fail "Icon does not name the installed i
 for page in zunabi zunabi-cli; do
   man=$usr/share/man/man1/$page.1
   [ -f "$man" ] || [ -f "$man.gz" ] || fail "no manual page $page(1)"
-  warnings=$(man --warnings -l "$(ls "$man"*)" 2>&1 >/dev/null)
+  # The pages hold Japanese, which groff has glyphs for in a UTF-8 locale
+  # only; C.UTF-8 is on every Debian system, whatever the caller has set.
+  warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$(ls "$man"*)" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man --warnings for $page(1): $warnings"
 done
 
