@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/number_field_menu.h"
 #include "ui/panel.h"
+#include "ui/window_texts.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -621,16 +622,16 @@ private slots:
         auto* fractionEdit = static_cast<QLineEdit*>(Control(fraction));
         wholeEdit->setText("255");
         fractionEdit->setText("1'6");
-        TriggerMenuItem(fractionEdit, zunabi::ui::kCopyRowCaption);
+        TriggerMenuItem(fractionEdit, zunabi::ui::Text(zunabi::ui::WindowText::CopyRow));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("255.1'6"));
 
         QGuiApplication::clipboard()->setText("1E240.7'B.C");
-        TriggerMenuItem(wholeEdit, zunabi::ui::kPasteRowCaption);
+        TriggerMenuItem(wholeEdit, zunabi::ui::Text(zunabi::ui::WindowText::PasteRow));
         QCOMPARE(wholeEdit->text(), QString("1E240"));
         QCOMPARE(fractionEdit->text(), QString("7'B.C"));
 
         QGuiApplication::clipboard()->setText("42");
-        TriggerMenuItem(fractionEdit, zunabi::ui::kPasteRowCaption);
+        TriggerMenuItem(fractionEdit, zunabi::ui::Text(zunabi::ui::WindowText::PasteRow));
         QCOMPARE(wholeEdit->text(), QString("42"));
         QCOMPARE(fractionEdit->text(), QString());
         QVERIFY(fractionEdit->isUndoAvailable());

@@ -4,12 +4,9 @@
 
 namespace zunabi::ui {
 
-void DefaultButtons::SetDefault(QPushButton* button, bool isDefault)
+void DefaultButtons::SetDefault(QPushButton* button)
 {
-    if (isDefault)
-        default_ = button;
-    else if (default_ == button)
-        default_ = nullptr;
+    default_ = button;
     ShowFrame();
 }
 

@@ -1,6 +1,6 @@
 // Which push button acts on Enter, and which shows the default frame.
 //
-// A button can be made the default one; while a button of the window has the
+// One button at a time is the default one; while a button of the window has the
 // focus, that button alone acts as the default and shows the frame, and when
 // the focus is back in a field the default one shows it again.
 #pragma once
@@ -15,7 +15,8 @@ class DefaultButtons {
 public:
     explicit DefaultButtons(std::vector<QPushButton*> buttons) : buttons_(std::move(buttons)) {}
 
-    void SetDefault(QPushButton* button, bool isDefault);
+    // The button that acts on Enter from now on, in place of the one before.
+    void SetDefault(QPushButton* button);
 
     // The focus is now on this control of the window.
     void FocusMovedTo(QWidget* control);

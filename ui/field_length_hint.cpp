@@ -2,6 +2,7 @@
 
 #include "arith/notation.h"
 #include "ui/qt_text.h"
+#include "ui/window_texts.h"
 
 #include <QLocale>
 
@@ -13,7 +14,7 @@ namespace {
 
 QString Digits(qsizetype count)
 {
-    return QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(count)) + QStringLiteral(" 桁");
+    return Text(WindowText::DigitCount).arg(QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(count)));
 }
 
 bool Overflows(const QLineEdit* edit)
@@ -26,23 +27,33 @@ bool Overflows(const QLineEdit* edit)
     return edit->fontMetrics().horizontalAdvance(measured) > room - 4;
 }
 
-}  // namespace
-
-QString LengthHint(const QString& text, bool isFraction)
+QString WholeHint(const QString& text)
 {
-    if (!isFraction) return Digits(text.size());
+    return Digits(text.size());
+}
+
+QString FractionHint(const QString& text)
+{
     const std::string utf8 = FromQString(text);
     const MarkSplit split = SplitAtMark(utf8);
     if (!split.marked) return Digits(text.size());
     const qsizetype before = ToQString(split.before).size();
-    return QStringLiteral("循環節の前 ") + Digits(before) + QStringLiteral("、循環節 ") + Digits(text.size() - before - 1);
+    return Text(WindowText::RecurringDigitCounts).arg(Digits(before), Digits(text.size() - before - 1));
 }
 
-void KeepLengthHint(QLineEdit* edit, bool isFraction)
+void KeepLengthHint(QLineEdit* edit, QString (*hint)(const QString&))
 {
-    auto update = [edit, isFraction] { edit->setToolTip(Overflows(edit) ? LengthHint(edit->text(), isFraction) : QString()); };
+    auto update = [edit, hint] { edit->setToolTip(Overflows(edit) ? hint(edit->text()) : QString()); };
     QObject::connect(edit, &QLineEdit::textChanged, edit, update);
     update();
+}
+
+}  // namespace
+
+void KeepLengthHints(QLineEdit* whole, QLineEdit* fraction)
+{
+    KeepLengthHint(whole, WholeHint);
+    KeepLengthHint(fraction, FractionHint);
 }
 
 }  // namespace zunabi::ui

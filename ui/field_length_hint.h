@@ -7,12 +7,9 @@
 
 namespace zunabi::ui {
 
-// "39,451 桁"; for a fraction with a recurring part
-// "循環節の前 1 桁、循環節 39,450 桁".
-QString LengthHint(const QString& text, bool isFraction);
-
-// Keeps the field's tooltip to the hint while its text overflows it, and
-// empty otherwise.
-void KeepLengthHint(QLineEdit* edit, bool isFraction);
+// Keeps each field's tooltip to its hint while its text overflows it, and
+// empty otherwise: the count of digits, and for a fraction with a recurring
+// part the counts before and in it.
+void KeepLengthHints(QLineEdit* whole, QLineEdit* fraction);
 
 }  // namespace zunabi::ui

@@ -13,9 +13,8 @@ namespace zunabi::ui {
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent)
 {
     CreateControls();
-    defaults_ = std::make_unique<DefaultButtons>(std::vector{Button10To16, Button16To10, ButtonClose});
-    fields_ = std::make_unique<WindowFields>(
-        std::array{EditBase, Edit10Seisuu, Edit10Syousuu, Edit16Seisuu, Edit16Syousuu});
+    defaults_ = std::make_unique<DefaultButtons>(Buttons());
+    fields_ = std::make_unique<WindowFields>(FieldEdits());
     BindEvents();
     // The start-up state holds from creation, whether or not a window
     // manager ever activates the window and the focus arrives.
@@ -37,10 +36,7 @@ void TFormMain::BindEvents()
     connect(ButtonClose, &QPushButton::clicked, this, &TFormMain::ButtonCloseClick);
     focusConnection_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
-    for (QWidget* control : std::initializer_list<QWidget*>{Edit10Seisuu, Edit10Syousuu, Edit16Seisuu,
-                                                            Edit16Syousuu, EditBase, Button10To16,
-                                                            Button16To10, ButtonClose})
-        control->installEventFilter(this);
+    for (QWidget* control : KeyboardControls()) control->installEventFilter(this);
 
     // Alt+N, the "ｎ" of ｎ進法: the radix field, which Tab passes over.
     auto* toRadix = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), this);
@@ -53,8 +49,7 @@ void TFormMain::BindEvents()
         QLineEdit* whole = fields_->Edit(row.whole);
         QLineEdit* fraction = fields_->Edit(row.fraction);
         AddRowActions(whole, fraction);
-        KeepLengthHint(whole, false);
-        KeepLengthHint(fraction, true);
+        KeepLengthHints(whole, fraction);
     }
 }
 
@@ -75,14 +70,12 @@ void TFormMain::ButtonCloseClick()
 
 void TFormMain::Edit10SeisuuEnter()
 {
-    defaults_->SetDefault(Button16To10, false);
-    defaults_->SetDefault(Button10To16, true);
+    defaults_->SetDefault(Button10To16);
 }
 
 void TFormMain::Edit16SeisuuEnter()
 {
-    defaults_->SetDefault(Button10To16, false);
-    defaults_->SetDefault(Button16To10, true);
+    defaults_->SetDefault(Button16To10);
 }
 
 // An enter handler runs when the focus moves from one control to another,

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace zunabi::ui {
 
@@ -48,6 +50,11 @@ protected:
 
 private:
     void CreateControls();
+    // From the window's description: the controls other than panels, the
+    // push buttons, and the edit fields in the order of Field.
+    std::vector<QWidget*> KeyboardControls() const;
+    std::vector<QPushButton*> Buttons() const;
+    std::array<QLineEdit*, kFieldCount> FieldEdits() const;
     void BindEvents();
     void FocusChanged(QWidget* now);
 

@@ -1,9 +1,10 @@
 // The window's description: every control with its parent, place, size,
-// caption and colour, in the order of creation.
+// caption, colour, name and place in the tab chain, in the order of creation.
 #include "ui/app_title.h"
 #include "ui/main_window.h"
 #include "ui/panel.h"
 #include "ui/qt_text.h"
+#include "ui/window_texts.h"
 #include "ui/zunabi_icon.xpm"
 
 #include <QFontDatabase>
@@ -14,6 +15,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace zunabi::ui {
 
@@ -53,49 +59,88 @@ QFont WindowFont()
     return font;
 }
 
-QFont WithPixelSize(QFont font, int pixels)
+// The window's twelve controls, one row each, in the order of creation.
+struct ControlRow {
+    std::variant<Panel* TFormMain::*, QLineEdit* TFormMain::*, QPushButton* TFormMain::*> member;
+    const char* objectName;
+    Panel* TFormMain::* parent = nullptr;  // none: the window's scrolled client area
+    QRect rectangle;
+    std::optional<QString> caption{};       // a panel's or a button's
+    std::optional<Field> field{};           // an edit field's, with its start-up text
+    std::optional<QString> accessibleName{};  // beyond what the caption says
+    std::optional<int> tabPosition{};       // none: reached with the mouse only
+    int pixelSize = 16;
+    bool bold = false;
+    QColor colour{};                        // a panel's
+    Bevel bevel = Bevel::None;
+};
+
+QString RowCaption(WindowText label)
 {
-    font.setPixelSize(pixels);
-    return font;
+    return Text(WindowText::RowCaption).arg(Text(label));
 }
 
-QFont Bold(QFont font)
+QString PartName(WindowText part, WindowText row)
 {
-    font.setBold(true);
-    return font;
+    return Text(part).arg(Text(row));
 }
 
-// "１０進法" and its kind: the label, two ideographic spaces and 27
-// full-width stops, of which the fields leave one showing between them.
-QString RowCaption(const QString& label)
+const std::vector<ControlRow>& Controls()
 {
-    return label + QStringLiteral("　　") + QString(27, QChar(0xFF0E));
+    using F = TFormMain;
+    using T = WindowText;
+    static const std::vector<ControlRow> rows{
+        {.member = &F::PanelMain, .objectName = "PanelMain", .rectangle = {17, 12, 580, 231},
+         .colour = kMainColour, .bevel = Bevel::Raised},
+        {.member = &F::Panel10shin, .objectName = "Panel10shin", .parent = &F::PanelMain,
+         .rectangle = {1, 1, 578, 67}, .caption = RowCaption(T::DecimalRowLabel),
+         .accessibleName = Text(T::DecimalRowLabel), .colour = kRowColour},
+        {.member = &F::Edit10Seisuu, .objectName = "Edit10Seisuu", .parent = &F::Panel10shin,
+         .rectangle = {100, 20, 192, 24}, .field = Field::Edit10Seisuu,
+         .accessibleName = PartName(T::WholePartName, T::DecimalRowLabel), .tabPosition = 0},
+        {.member = &F::Edit10Syousuu, .objectName = "Edit10Syousuu", .parent = &F::Panel10shin,
+         .rectangle = {306, 20, 240, 24}, .field = Field::Edit10Syousuu,
+         .accessibleName = PartName(T::FractionPartName, T::DecimalRowLabel), .tabPosition = 1},
+        {.member = &F::Panel16shin, .objectName = "Panel16shin", .parent = &F::PanelMain,
+         .rectangle = {1, 163, 578, 67}, .caption = RowCaption(T::RadixRowLabel),
+         .accessibleName = Text(T::RadixRowName), .colour = kRowColour},
+        {.member = &F::Edit16Seisuu, .objectName = "Edit16Seisuu", .parent = &F::Panel16shin,
+         .rectangle = {100, 20, 192, 24}, .field = Field::Edit16Seisuu,
+         .accessibleName = PartName(T::WholePartName, T::RadixRowName), .tabPosition = 2},
+        {.member = &F::Edit16Syousuu, .objectName = "Edit16Syousuu", .parent = &F::Panel16shin,
+         .rectangle = {306, 20, 240, 24}, .field = Field::Edit16Syousuu,
+         .accessibleName = PartName(T::FractionPartName, T::RadixRowName), .tabPosition = 3},
+        {.member = &F::EditBase, .objectName = "EditBase", .parent = &F::Panel16shin, .rectangle = {19, 19, 34, 27},
+         .field = Field::EditBase, .accessibleName = Text(T::RadixFieldName), .pixelSize = 19},
+        {.member = &F::Button10To16, .objectName = "Button10To16", .parent = &F::PanelMain,
+         .rectangle = {67, 96, 70, 50}, .caption = Text(T::DownArrow), .accessibleName = Text(T::DownArrowName),
+         .tabPosition = 4, .bold = true},
+        {.member = &F::Button16To10, .objectName = "Button16To10", .parent = &F::PanelMain,
+         .rectangle = {202, 96, 70, 48}, .caption = Text(T::UpArrow), .accessibleName = Text(T::UpArrowName),
+         .tabPosition = 5, .bold = true},
+        {.member = &F::ButtonClose, .objectName = "ButtonClose", .parent = &F::PanelMain,
+         .rectangle = {440, 99, 75, 25}, .caption = Text(T::CloseButton), .tabPosition = 6, .pixelSize = 12},
+        {.member = &F::PanelSetsumei, .objectName = "PanelSetsumei", .rectangle = {26, 279, 571, 53},
+         .caption = Text(T::Explanation), .colour = kExplanationColour, .bevel = Bevel::Raised},
+    };
+    return rows;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const QRect& geometry, Field field)
+QWidget* MakeControl(const ControlRow& row, QWidget* parent)
 {
-    auto* edit = new QLineEdit(ToQString(StartUpText(field)), parent);
-    edit->setGeometry(geometry);
+    if (std::holds_alternative<Panel* TFormMain::*>(row.member))
+        return new Panel(row.caption.value_or(QString()), row.colour, row.bevel, parent);
+    if (std::holds_alternative<QPushButton* TFormMain::*>(row.member)) {
+        auto* button = new QPushButton(*row.caption, parent);
+        button->setAutoDefault(false);  // the window chooses its default button itself
+        return button;
+    }
+    auto* edit = new QLineEdit(ToQString(StartUpText(*row.field)), parent);
     // QLineEdit would cut a text at 32,767 characters; a result can have
     // 65,447, and a pasted text any length.
     edit->setMaxLength(std::numeric_limits<int>::max());
+    if (!row.tabPosition) edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);  // the window chooses its default button itself
-    return button;
-}
-
-Panel* MakePanel(QWidget* parent, const QRect& geometry, const QString& caption, const QColor& colour,
-                 bool raisedBevel)
-{
-    auto* panel = new Panel(caption, colour, raisedBevel, parent);
-    panel->setGeometry(geometry);
-    return panel;
 }
 
 }  // namespace
@@ -103,7 +148,7 @@ Panel* MakePanel(QWidget* parent, const QRect& geometry, const QString& caption,
 void TFormMain::CreateControls()
 {
     setObjectName("FormMain");
-    setWindowTitle(QStringLiteral("　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）"));
+    setWindowTitle(Text(WindowText::Title));
     // The taskbar button's caption.
     setWindowIconText(ApplicationTitle());
     setWindowIcon(QIcon(QPixmap(zunabi_icon_xpm)));
@@ -124,56 +169,24 @@ void TFormMain::CreateControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    PanelMain = MakePanel(client, {17, 12, 580, 231}, {}, kMainColour, true);
-    Panel10shin = MakePanel(PanelMain, {1, 1, 578, 67}, RowCaption(QStringLiteral("１０進法")), kRowColour, false);
-    Edit10Seisuu = MakeEdit(Panel10shin, {100, 20, 192, 24}, Field::Edit10Seisuu);
-    Edit10Syousuu = MakeEdit(Panel10shin, {306, 20, 240, 24}, Field::Edit10Syousuu);
-    Panel16shin = MakePanel(PanelMain, {1, 163, 578, 67}, RowCaption(QStringLiteral("１６進法")), kRowColour, false);
-    Edit16Seisuu = MakeEdit(Panel16shin, {100, 20, 192, 24}, Field::Edit16Seisuu);
-    Edit16Syousuu = MakeEdit(Panel16shin, {306, 20, 240, 24}, Field::Edit16Syousuu);
-    EditBase = MakeEdit(Panel16shin, {19, 19, 34, 27}, Field::EditBase);
-    EditBase->setFont(WithPixelSize(font(), 19));
-    EditBase->setFocusPolicy(Qt::ClickFocus);  // reached with the mouse, skipped by Tab
-    Button10To16 = MakeButton(PanelMain, {67, 96, 70, 50}, QStringLiteral("↓"));
-    Button10To16->setFont(Bold(font()));
-    Button16To10 = MakeButton(PanelMain, {202, 96, 70, 48}, QStringLiteral("↑"));
-    Button16To10->setFont(Bold(font()));
-    ButtonClose = MakeButton(PanelMain, {440, 99, 75, 25}, QStringLiteral("終了　(&X)"));
-    ButtonClose->setFont(WithPixelSize(font(), 12));
-    PanelSetsumei = MakePanel(client, {26, 279, 571, 53}, QStringLiteral("循環小数は循環節の前に ' をつけて表します"),
-                              kExplanationColour, true);
-
-    PanelMain->setObjectName("PanelMain");
-    Panel10shin->setObjectName("Panel10shin");
-    Panel16shin->setObjectName("Panel16shin");
-    PanelSetsumei->setObjectName("PanelSetsumei");
-    Edit10Seisuu->setObjectName("Edit10Seisuu");
-    Edit10Syousuu->setObjectName("Edit10Syousuu");
-    Edit16Seisuu->setObjectName("Edit16Seisuu");
-    Edit16Syousuu->setObjectName("Edit16Syousuu");
-    EditBase->setObjectName("EditBase");
-    Button10To16->setObjectName("Button10To16");
-    Button16To10->setObjectName("Button16To10");
-    ButtonClose->setObjectName("ButtonClose");
-
-    // The captions are painted, so nothing else tells a screen reader what
-    // each field holds and what each arrow does.
-    Edit10Seisuu->setAccessibleName(QStringLiteral("１０進法 整数部"));
-    Edit10Syousuu->setAccessibleName(QStringLiteral("１０進法 小数部"));
-    Edit16Seisuu->setAccessibleName(QStringLiteral("ｎ進法 整数部"));
-    Edit16Syousuu->setAccessibleName(QStringLiteral("ｎ進法 小数部"));
-    EditBase->setAccessibleName(QStringLiteral("基数 ｎ"));
-    Panel10shin->setAccessibleName(QStringLiteral("１０進法"));
-    Panel16shin->setAccessibleName(QStringLiteral("ｎ進法"));
-    Button10To16->setAccessibleName(QStringLiteral("１０進法 → ｎ進法 に変換"));
-    Button16To10->setAccessibleName(QStringLiteral("ｎ進法 → １０進法 に変換"));
-
-    QWidget::setTabOrder(Edit10Seisuu, Edit10Syousuu);
-    QWidget::setTabOrder(Edit10Syousuu, Edit16Seisuu);
-    QWidget::setTabOrder(Edit16Seisuu, Edit16Syousuu);
-    QWidget::setTabOrder(Edit16Syousuu, Button10To16);
-    QWidget::setTabOrder(Button10To16, Button16To10);
-    QWidget::setTabOrder(Button16To10, ButtonClose);
+    std::vector<std::pair<int, QWidget*>> tabChain;
+    for (const ControlRow& row : Controls()) {
+        QWidget* control = MakeControl(row, row.parent ? this->*row.parent : client);
+        std::visit([&](auto member) { this->*member = static_cast<std::remove_reference_t<decltype(this->*member)>>(control); },
+                   row.member);
+        control->setObjectName(row.objectName);
+        control->setGeometry(row.rectangle);
+        QFont font = this->font();
+        font.setPixelSize(row.pixelSize);
+        font.setBold(row.bold);
+        if (font != this->font()) control->setFont(font);
+        // The captions are painted, so nothing else tells a screen reader
+        // what each field holds and what each arrow does.
+        if (row.accessibleName) control->setAccessibleName(*row.accessibleName);
+        if (row.tabPosition) tabChain.emplace_back(*row.tabPosition, control);
+    }
+    std::sort(tabChain.begin(), tabChain.end());
+    for (std::size_t k = 1; k < tabChain.size(); ++k) QWidget::setTabOrder(tabChain[k - 1].second, tabChain[k].second);
 
     resize(kClientSize);
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
@@ -183,6 +196,34 @@ void TFormMain::CreateControls()
     // Entering the first field by keyboard selects its text.
     Edit10Seisuu->selectAll();
     Edit10Seisuu->setFocus(Qt::TabFocusReason);
+}
+
+std::vector<QWidget*> TFormMain::KeyboardControls() const
+{
+    std::vector<QWidget*> controls;
+    for (const ControlRow& row : Controls())
+        std::visit(
+            [&](auto member) {
+                if constexpr (!std::is_same_v<decltype(member), Panel* TFormMain::*>) controls.push_back(this->*member);
+            },
+            row.member);
+    return controls;
+}
+
+std::vector<QPushButton*> TFormMain::Buttons() const
+{
+    std::vector<QPushButton*> buttons;
+    for (const ControlRow& row : Controls())
+        if (const auto* member = std::get_if<QPushButton* TFormMain::*>(&row.member)) buttons.push_back(this->**member);
+    return buttons;
+}
+
+std::array<QLineEdit*, kFieldCount> TFormMain::FieldEdits() const
+{
+    std::array<QLineEdit*, kFieldCount> edits{};
+    for (const ControlRow& row : Controls())
+        if (row.field) edits[FieldIndex(*row.field)] = this->*std::get<QLineEdit* TFormMain::*>(row.member);
+    return edits;
 }
 
 }  // namespace zunabi::ui

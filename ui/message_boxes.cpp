@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "ui/app_title.h"
 #include "ui/qt_text.h"
+#include "ui/window_texts.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -47,7 +48,7 @@ void ShowNotice(const QString& text, QWidget* parent)
     // Wide enough that the window manager need not cut the caption short.
     label->setMinimumWidth(std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 100, screen.width() / 2));
 
-    auto* ok = new QPushButton("OK", &box);
+    auto* ok = new QPushButton(Text(WindowText::NoticeOk), &box);
     ok->setDefault(true);
     // Escape and the close box reject the dialog, which closes it as OK does.
     QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);

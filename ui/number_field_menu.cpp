@@ -2,6 +2,7 @@
 
 #include "converter/number_text.h"
 #include "ui/qt_text.h"
+#include "ui/window_texts.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -36,9 +37,9 @@ void AddRowActions(QLineEdit* whole, QLineEdit* fraction)
             QMenu* menu = edit->createStandardContextMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addSeparator();
-            QObject::connect(menu->addAction(QString::fromUtf8(kCopyRowCaption)), &QAction::triggered, edit,
+            QObject::connect(menu->addAction(Text(WindowText::CopyRow)), &QAction::triggered, edit,
                              [=] { CopyRow(whole, fraction); });
-            QAction* paste = menu->addAction(QString::fromUtf8(kPasteRowCaption));
+            QAction* paste = menu->addAction(Text(WindowText::PasteRow));
             paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
             QObject::connect(paste, &QAction::triggered, edit, [=] { PasteIntoRow(whole, fraction); });
             menu->popup(edit->mapToGlobal(at));

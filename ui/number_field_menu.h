@@ -6,9 +6,6 @@
 
 namespace zunabi::ui {
 
-inline constexpr const char* kCopyRowCaption = "整数.小数 としてコピー";
-inline constexpr const char* kPasteRowCaption = "整数.小数 を貼り付け";
-
 // Gives both fields of the row the menu.
 void AddRowActions(QLineEdit* whole, QLineEdit* fraction);
 

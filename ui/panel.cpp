@@ -4,14 +4,14 @@
 
 namespace zunabi::ui {
 
-Panel::Panel(const QString& caption, const QColor& colour, bool raisedBevel, QWidget* parent)
+Panel::Panel(const QString& caption, const QColor& colour, Bevel bevel, QWidget* parent)
     : QFrame(parent), caption_(caption)
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, colour);
     setPalette(palette);
     setAutoFillBackground(true);
-    if (raisedBevel) {
+    if (bevel == Bevel::Raised) {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
     } else {

@@ -7,9 +7,11 @@
 
 namespace zunabi::ui {
 
+enum class Bevel { None, Raised };
+
 class Panel : public QFrame {
 public:
-    Panel(const QString& caption, const QColor& colour, bool raisedBevel, QWidget* parent);
+    Panel(const QString& caption, const QColor& colour, Bevel bevel, QWidget* parent);
     QString Caption() const { return caption_; }
 
 protected:
