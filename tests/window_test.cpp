@@ -46,6 +46,30 @@ QStringList Texts(const TFormMain& f)
             f.Edit16Syousuu->text()};
 }
 
+// The notifications the window shows, by the words a screen reader reads
+// from them as each starts showing. (Qt hands its accessibility events to an
+// update handler only while a platform bridge is active, which the offscreen
+// platform never is; Qt sends a notification's ObjectShow as it is shown.)
+class NotificationsShown : public QObject {
+public:
+    explicit NotificationsShown(QWidget* window)
+    {
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (QAccessible::queryAccessibleInterface(w)->role() == QAccessible::Notification) w->installEventFilter(this);
+    }
+    QStringList words;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(watched);
+            words << (shown->state().invisible ? "invisible: " : "") + shown->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -483,14 +507,14 @@ private slots:
                                   << "　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）";
         QTest::newRow("Edit10Seisuu") << "Edit10Seisuu" << int(QAccessible::EditableText) << "１０進法 整数部";
         QTest::newRow("Edit10Syousuu") << "Edit10Syousuu" << int(QAccessible::EditableText) << "１０進法 小数部";
-        QTest::newRow("Edit16Seisuu") << "Edit16Seisuu" << int(QAccessible::EditableText) << "ｎ進法 整数部";
-        QTest::newRow("Edit16Syousuu") << "Edit16Syousuu" << int(QAccessible::EditableText) << "ｎ進法 小数部";
+        QTest::newRow("Edit16Seisuu") << "Edit16Seisuu" << int(QAccessible::EditableText) << "１６進法 整数部";
+        QTest::newRow("Edit16Syousuu") << "Edit16Syousuu" << int(QAccessible::EditableText) << "１６進法 小数部";
         QTest::newRow("EditBase") << "EditBase" << int(QAccessible::EditableText) << "基数 ｎ";
         QTest::newRow("Button10To16") << "Button10To16" << int(QAccessible::Button) << "１０進法 → ｎ進法 に変換";
         QTest::newRow("Button16To10") << "Button16To10" << int(QAccessible::Button) << "ｎ進法 → １０進法 に変換";
         QTest::newRow("ButtonClose") << "ButtonClose" << int(QAccessible::Button) << "終了　(X)";
         QTest::newRow("Panel10shin") << "Panel10shin" << int(QAccessible::Pane) << "１０進法";
-        QTest::newRow("Panel16shin") << "Panel16shin" << int(QAccessible::Pane) << "ｎ進法";
+        QTest::newRow("Panel16shin") << "Panel16shin" << int(QAccessible::Pane) << "１６進法";
         QTest::newRow("PanelSetsumei") << "PanelSetsumei" << int(QAccessible::Pane) << "循環小数は循環節の前に ' をつけて表します";
     }
 
@@ -635,6 +659,165 @@ private slots:
         QCOMPARE(wholeEdit->text(), QString("42"));
         QCOMPARE(fractionEdit->text(), QString());
         QVERIFY(fractionEdit->isUndoAvailable());
+    }
+
+    void conversionIsHeardWithoutMovingTheFocus_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("radix");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("at start-up, down") << "Edit10Seisuu" << "16" << ""
+                                           << QStringList{"１６進法 1E240.7'BFA2608C6F2D593"};
+        QTest::newRow("up, to the decimal row") << "Edit16Syousuu" << "16" << "'5" << QStringList{"１０進法 0.'3"};
+        QTest::newRow("down in radix 2") << "Edit10Syousuu" << "2" << "5" << QStringList{"２進法 11110001001000000.1"};
+        QTest::newRow("a long fraction is cut and counted")
+            << "Edit16Syousuu" << "33" << "'000U2"
+            << QStringList{"１０進法 0.'00002534789992649109021…、小数部 循環節の前 0 桁、循環節 39,450 桁"};
+        QTest::newRow("after a notice") << "Edit10Seisuu" << "16" << "12x34"
+                                        << QStringList{"１６進法 C.7'BFA2608C6F2D593"};
+        QTest::newRow("not after an error") << "Edit10Seisuu" << "abc" << "" << QStringList{};
+    }
+
+    void conversionIsHeardWithoutMovingTheFocus()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, radix);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, heard);
+        form->EditBase->setText(radix);
+        FocusByKeyboard(Control(field));
+        if (!typed.isEmpty()) QTest::keyClicks(Focused(), typed);
+        NotificationsShown shown(form.get());
+        ModalSeen seen;
+        if (typed.contains('x') || radix == "abc") AnswerNextModal(seen, PressEnter);
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(shown.words, heard);
+        QTRY_COMPARE(Focused(), Control(field));
+    }
+
+    void radixRowNamedByItsRadix_data()
+    {
+        QTest::addColumn<QString>("radix");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("2") << "2" << "２進法";
+        QTest::newRow("36") << "36" << "３６進法";
+        QTest::newRow("outside 2 to 36, read as 16") << "40" << "１６進法";
+        QTest::newRow("hexadecimal text") << "$0A" << "１０進法";
+        QTest::newRow("no integer") << "abc" << "ｎ進法";
+        QTest::newRow("empty") << "" << "ｎ進法";
+    }
+
+    void radixRowNamedByItsRadix()
+    {
+        QFETCH(QString, radix);
+        QFETCH(QString, row);
+        QTest::mouseClick(form->EditBase, Qt::LeftButton);
+        QTest::keyClick(form->EditBase, Qt::Key_A, Qt::ControlModifier);
+        if (radix.isEmpty())
+            QTest::keyClick(form->EditBase, Qt::Key_Delete);
+        else
+            QTest::keyClicks(form->EditBase, radix);
+        auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        QCOMPARE(name(form->Panel16shin), row);
+        QCOMPARE(name(form->Edit16Seisuu), row + " 整数部");
+        QCOMPARE(name(form->Edit16Syousuu), row + " 小数部");
+        QCOMPARE(name(form->Edit10Seisuu), QString("１０進法 整数部"));
+    }
+
+    void radixSetBackRenamesTheRow()
+    {
+        form->EditBase->setText("abc");
+        QCOMPARE(form->Edit16Seisuu->accessibleName(), QString("ｎ進法 整数部"));
+        form->EditBase->setText("99");
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        QCOMPARE(form->EditBase->text(), QString("16"));
+        QCOMPARE(form->Edit16Seisuu->accessibleName(), QString("１６進法 整数部"));
+    }
+
+    void longFieldEnteredByKeyboardShowsItsStart_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+    }
+
+    void longFieldEnteredByKeyboardShowsItsStart()
+    {
+        QFETCH(int, key);
+        const QString digits = "'" + QString("0123456789").repeated(4000);
+        form->Edit16Syousuu->setText(digits);
+        form->Edit16Syousuu->setCursorPosition(digits.size());  // scrolled to its end before
+        FocusByKeyboard(key == Qt::Key_Tab ? static_cast<QWidget*>(form->Edit16Seisuu) : form->Button10To16);
+        QTest::keyClick(Focused(), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(Focused(), form->Edit16Syousuu);
+        QCOMPARE(form->Edit16Syousuu->selectedText(), digits);
+        QCOMPARE(form->Edit16Syousuu->cursorPosition(), 0);
+        // The first digit is drawn at the field's left edge.
+        const QRect cursor = form->Edit16Syousuu->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.x() < 10, qPrintable(QString::number(cursor.x())));
+    }
+
+    void pastedTextEndsAtItsFirstLineBreak_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("LF at the end, Ctrl+V") << "255.5\n" << "Ctrl+V" << "255.5";
+        QTest::newRow("CR LF, Shift+Insert") << "12\r\n34" << "Shift+Insert" << "12";
+        QTest::newRow("line separator, menu") << "7\u20288" << "menu" << "7";
+        QTest::newRow("a break first, Ctrl+V") << "\n5" << "Ctrl+V" << "";
+        QTest::newRow("no break, blanks kept") << " 1 2 " << "Ctrl+V" << " 1 2 ";
+        QTest::newRow("no break, menu") << "'3" << "menu" << "'3";
+    }
+
+    void pastedTextEndsAtItsFirstLineBreak()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, how);
+        QFETCH(QString, field);
+        QGuiApplication::clipboard()->setText(clipboard);
+        FocusByKeyboard(form->Edit10Syousuu);  // its text selected, so the paste replaces it
+        if (how == "Ctrl+V") {
+            QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "Shift+Insert") {
+            QTest::keyClick(Focused(), Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            emit form->Edit10Syousuu->customContextMenuRequested(QPoint(5, 5));
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (zunabi::ui::IsPasteItem(action)) paste = action;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        }
+        QCOMPARE(form->Edit10Syousuu->text(), field);
+        QVERIFY(form->Edit10Syousuu->isUndoAvailable());
+        QCOMPARE(form->Edit10Seisuu->text(), QString("123456"));
+    }
+
+    void rowPasteTakesTheFirstLineWithoutBlanks_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("fraction");
+        QTest::newRow("blanks and LF around") << "  255.5 \n" << "255" << "5";
+        QTest::newRow("blank lines before, CR LF") << "\r\n\t1E240.7'B\r\n3.4" << "1E240" << "7'B";
+        QTest::newRow("whole part only") << "42\n" << "42" << "";
+        QTest::newRow("ideographic spaces") << "\u30001.5\u3000" << "1" << "5";
+    }
+
+    void rowPasteTakesTheFirstLineWithoutBlanks()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, whole);
+        QFETCH(QString, fraction);
+        QGuiApplication::clipboard()->setText(clipboard);
+        TriggerMenuItem(form->Edit16Syousuu, zunabi::ui::Text(zunabi::ui::WindowText::PasteRow));
+        QCOMPARE(form->Edit16Seisuu->text(), whole);
+        QCOMPARE(form->Edit16Syousuu->text(), fraction);
     }
 
     void startUpStateWithoutActivation()

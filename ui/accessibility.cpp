@@ -1,6 +1,9 @@
 #include "ui/accessibility.h"
 
+#include "ui/field_accessible.h"
+#include "ui/number_edit.h"
 #include "ui/panel.h"
+#include "ui/result_notice.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -54,6 +57,17 @@ private:
     Panel* panel_;
 };
 
+// The words a conversion leaves for a screen reader.
+class NotificationAccessible : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -63,6 +77,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     if (widget->objectName() == QLatin1String("NoticeBox") || qobject_cast<QMessageBox*>(widget))
         return new AlertAccessible(widget);
     if (auto* panel = dynamic_cast<Panel*>(widget)) return new PanelAccessible(panel);
+    // NumberEdit has a class name of its own, so this factory is asked
+    // before Qt's is asked for a QLineEdit.
+    if (auto* edit = qobject_cast<NumberEdit*>(widget)) return new FieldAccessible(edit);
+    if (dynamic_cast<ResultNotice*>(widget)) return new NotificationAccessible(widget);
     return nullptr;
 }
 

@@ -32,15 +32,6 @@ QString WholeHint(const QString& text)
     return Digits(text.size());
 }
 
-QString FractionHint(const QString& text)
-{
-    const std::string utf8 = FromQString(text);
-    const MarkSplit split = SplitAtMark(utf8);
-    if (!split.marked) return Digits(text.size());
-    const qsizetype before = ToQString(split.before).size();
-    return Text(WindowText::RecurringDigitCounts).arg(Digits(before), Digits(text.size() - before - 1));
-}
-
 void KeepLengthHint(QLineEdit* edit, QString (*hint)(const QString&))
 {
     auto update = [edit, hint] { edit->setToolTip(Overflows(edit) ? hint(edit->text()) : QString()); };
@@ -50,10 +41,19 @@ void KeepLengthHint(QLineEdit* edit, QString (*hint)(const QString&))
 
 }  // namespace
 
+QString FractionLengthHint(const QString& text)
+{
+    const std::string utf8 = FromQString(text);
+    const MarkSplit split = SplitAtMark(utf8);
+    if (!split.marked) return Digits(text.size());
+    const qsizetype before = ToQString(split.before).size();
+    return Text(WindowText::RecurringDigitCounts).arg(Digits(before), Digits(text.size() - before - 1));
+}
+
 void KeepLengthHints(QLineEdit* whole, QLineEdit* fraction)
 {
     KeepLengthHint(whole, WholeHint);
-    KeepLengthHint(fraction, FractionHint);
+    KeepLengthHint(fraction, FractionLengthHint);
 }
 
 }  // namespace zunabi::ui

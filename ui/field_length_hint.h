@@ -12,4 +12,8 @@ namespace zunabi::ui {
 // part the counts before and in it.
 void KeepLengthHints(QLineEdit* whole, QLineEdit* fraction);
 
+// A fraction's hint: "循環節の前 1 桁、循環節 39,450 桁", or "12 桁" without a
+// recurring part.
+QString FractionLengthHint(const QString& fraction);
+
 }  // namespace zunabi::ui

@@ -1,18 +1,46 @@
 #include "ui/main_window.h"
 
 #include "converter/conversion_commands.h"
+#include "platform/errors.h"
 #include "ui/field_length_hint.h"
 #include "ui/number_field_menu.h"
+#include "ui/panel.h"
+#include "ui/qt_text.h"
+#include "ui/result_notice.h"
+#include "ui/window_texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QShortcut>
 
 namespace zunabi::ui {
+
+namespace {
+
+QString FullWidthDigits(const QString& digits)
+{
+    QString wide;
+    for (QChar digit : digits) wide += QChar(0xFF10 + digit.digitValue());
+    return wide;
+}
+
+// The radix a conversion would read from the text; ｎ while it is no
+// integer.
+QString RadixRowName(const QString& radixText)
+{
+    try {
+        const std::int32_t radix = RadixFromText(FromQString(radixText)).radix;
+        return Text(WindowText::RowName).arg(FullWidthDigits(QString::number(radix)));
+    } catch (const EConvertError&) {
+        return Text(WindowText::RadixRowName);
+    }
+}
+
+}  // namespace
 
 TFormMain::TFormMain(QWidget* parent) : QWidget(parent)
 {
     CreateControls();
+    resultNotice_ = new ResultNotice(this);
     defaults_ = std::make_unique<DefaultButtons>(Buttons());
     fields_ = std::make_unique<WindowFields>(FieldEdits());
     BindEvents();
@@ -39,15 +67,14 @@ void TFormMain::BindEvents()
     for (QWidget* control : KeyboardControls()) control->installEventFilter(this);
 
     // Alt+N, the "ｎ" of ｎ進法: the radix field, which Tab passes over.
-    auto* toRadix = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_N), this);
-    connect(toRadix, &QShortcut::activated, this, [this] {
-        EditBase->setFocus(Qt::ShortcutFocusReason);
-        EditBase->selectAll();
-    });
+    EditBase->SetFocusShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+    // As the radix is typed, and when a conversion puts it back to 16.
+    connect(EditBase, &QLineEdit::textChanged, this, &TFormMain::NameRadixRow);
+    NameRadixRow();
 
     for (const Row& row : {kDecimalRow, kRadixRow}) {
-        QLineEdit* whole = fields_->Edit(row.whole);
-        QLineEdit* fraction = fields_->Edit(row.fraction);
+        auto* whole = static_cast<NumberEdit*>(fields_->Edit(row.whole));
+        auto* fraction = static_cast<NumberEdit*>(fields_->Edit(row.fraction));
         AddRowActions(whole, fraction);
         KeepLengthHints(whole, fraction);
     }
@@ -55,12 +82,32 @@ void TFormMain::BindEvents()
 
 void TFormMain::Button10To16Click()
 {
-    RunHandler(this, [this] { zunabi::Button10To16Click(*fields_, notices_); });
+    RunHandler(this, [this] {
+        zunabi::Button10To16Click(*fields_, notices_);
+        SayResult(kRadixRow);
+    });
 }
 
 void TFormMain::Button16To10Click()
 {
-    RunHandler(this, [this] { zunabi::Button16To10Click(*fields_, notices_); });
+    RunHandler(this, [this] {
+        zunabi::Button16To10Click(*fields_, notices_);
+        SayResult(kDecimalRow);
+    });
+}
+
+void TFormMain::NameRadixRow()
+{
+    const QString row = RadixRowName(EditBase->text());
+    Panel16shin->setAccessibleName(row);
+    Edit16Seisuu->setAccessibleName(Text(WindowText::WholePartName).arg(row));
+    Edit16Syousuu->setAccessibleName(Text(WindowText::FractionPartName).arg(row));
+}
+
+void TFormMain::SayResult(const Row& row)
+{
+    const QString name = &row == &kDecimalRow ? Text(WindowText::DecimalRowLabel) : Panel16shin->accessibleName();
+    resultNotice_->Say(ResultWords(name, fields_->Edit(row.whole)->text(), fields_->Edit(row.fraction)->text()));
 }
 
 void TFormMain::ButtonCloseClick()

@@ -4,9 +4,9 @@
 
 #include "ui/default_buttons.h"
 #include "ui/message_boxes.h"
+#include "ui/number_edit.h"
 #include "ui/window_fields.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -17,6 +17,7 @@
 namespace zunabi::ui {
 
 class Panel;
+class ResultNotice;
 
 class TFormMain : public QWidget {
 public:
@@ -28,12 +29,12 @@ public:
     // Syousuu a fraction.
     Panel* PanelMain;
     Panel* Panel10shin;
-    QLineEdit* Edit10Seisuu;
-    QLineEdit* Edit10Syousuu;
+    NumberEdit* Edit10Seisuu;
+    NumberEdit* Edit10Syousuu;
     Panel* Panel16shin;
-    QLineEdit* Edit16Seisuu;
-    QLineEdit* Edit16Syousuu;
-    QLineEdit* EditBase;
+    NumberEdit* Edit16Seisuu;
+    NumberEdit* Edit16Syousuu;
+    NumberEdit* EditBase;
     QPushButton* Button10To16;
     QPushButton* Button16To10;
     QPushButton* ButtonClose;
@@ -55,12 +56,17 @@ private:
     std::vector<QWidget*> KeyboardControls() const;
     std::vector<QPushButton*> Buttons() const;
     std::array<QLineEdit*, kFieldCount> FieldEdits() const;
+    // The lower row's names carry the radix its field says.
+    void NameRadixRow();
+    // Lets a screen reader hear the row a conversion wrote.
+    void SayResult(const Row& row);
     void BindEvents();
     void FocusChanged(QWidget* now);
 
     std::unique_ptr<DefaultButtons> defaults_;
     std::unique_ptr<WindowFields> fields_;
     NoticeBoxes notices_{this};
+    ResultNotice* resultNotice_ = nullptr;
     QWidget* activeControl_ = nullptr;
     QMetaObject::Connection focusConnection_;
 };

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -61,7 +60,7 @@ QFont WindowFont()
 
 // The window's twelve controls, one row each, in the order of creation.
 struct ControlRow {
-    std::variant<Panel* TFormMain::*, QLineEdit* TFormMain::*, QPushButton* TFormMain::*> member;
+    std::variant<Panel* TFormMain::*, NumberEdit* TFormMain::*, QPushButton* TFormMain::*> member;
     const char* objectName;
     Panel* TFormMain::* parent = nullptr;  // none: the window's scrolled client area
     QRect rectangle;
@@ -135,10 +134,7 @@ QWidget* MakeControl(const ControlRow& row, QWidget* parent)
         button->setAutoDefault(false);  // the window chooses its default button itself
         return button;
     }
-    auto* edit = new QLineEdit(ToQString(StartUpText(*row.field)), parent);
-    // QLineEdit would cut a text at 32,767 characters; a result can have
-    // 65,447, and a pasted text any length.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    auto* edit = new NumberEdit(ToQString(StartUpText(*row.field)), parent);
     if (!row.tabPosition) edit->setFocusPolicy(Qt::ClickFocus);
     return edit;
 }
@@ -194,7 +190,7 @@ void TFormMain::CreateControls()
          desktop.top() + std::max(0, (desktop.height() - kOuterSize.height()) / 2));
 
     // Entering the first field by keyboard selects its text.
-    Edit10Seisuu->selectAll();
+    Edit10Seisuu->SelectAllFromStart();
     Edit10Seisuu->setFocus(Qt::TabFocusReason);
 }
 
@@ -222,7 +218,7 @@ std::array<QLineEdit*, kFieldCount> TFormMain::FieldEdits() const
 {
     std::array<QLineEdit*, kFieldCount> edits{};
     for (const ControlRow& row : Controls())
-        if (row.field) edits[FieldIndex(*row.field)] = this->*std::get<QLineEdit* TFormMain::*>(row.member);
+        if (row.field) edits[FieldIndex(*row.field)] = this->*std::get<NumberEdit* TFormMain::*>(row.member);
     return edits;
 }
 

@@ -19,7 +19,7 @@ void CopyRow(const QLineEdit* whole, const QLineEdit* fraction)
 
 void PasteIntoRow(QLineEdit* whole, QLineEdit* fraction)
 {
-    const std::string text = FromQString(QGuiApplication::clipboard()->text());
+    const std::string text = FromQString(FirstLine(QGuiApplication::clipboard()->text().trimmed()).trimmed());
     const NumberParts parts = SplitNumber(text);
     // Through the undo history, as a typed text is.
     for (const auto& [edit, part] : {std::pair{whole, parts.whole}, std::pair{fraction, parts.fraction}}) {
@@ -29,12 +29,12 @@ void PasteIntoRow(QLineEdit* whole, QLineEdit* fraction)
     }
 }
 
-void AddRowActions(QLineEdit* whole, QLineEdit* fraction)
+void AddRowActions(NumberEdit* whole, NumberEdit* fraction)
 {
-    for (QLineEdit* edit : {whole, fraction}) {
+    for (NumberEdit* edit : {whole, fraction}) {
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [=](const QPoint& at) {
-            QMenu* menu = edit->createStandardContextMenu();
+            QMenu* menu = edit->StandardMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addSeparator();
             QObject::connect(menu->addAction(Text(WindowText::CopyRow)), &QAction::triggered, edit,

@@ -2,14 +2,15 @@
 // the row as WHOLE.FRACTION and paste WHOLE.FRACTION into the row.
 #pragma once
 
-#include <QLineEdit>
+#include "ui/number_edit.h"
 
 namespace zunabi::ui {
 
 // Gives both fields of the row the menu.
-void AddRowActions(QLineEdit* whole, QLineEdit* fraction);
+void AddRowActions(NumberEdit* whole, NumberEdit* fraction);
 
-// What the actions do, without the menu.
+// What the actions do, without the menu. The paste takes the clipboard's
+// first line without the blanks around it.
 void CopyRow(const QLineEdit* whole, const QLineEdit* fraction);
 void PasteIntoRow(QLineEdit* whole, QLineEdit* fraction);
 

@@ -10,6 +10,7 @@ QString Text(WindowText id)
     case WindowText::DecimalRowLabel: return QStringLiteral("１０進法");
     case WindowText::RadixRowLabel: return QStringLiteral("１６進法");
     case WindowText::RadixRowName: return QStringLiteral("ｎ進法");
+    case WindowText::RowName: return QStringLiteral("%1進法");
     case WindowText::WholePartName: return QStringLiteral("%1 整数部");
     case WindowText::FractionPartName: return QStringLiteral("%1 小数部");
     case WindowText::RadixFieldName: return QStringLiteral("基数 ｎ");
@@ -24,6 +25,8 @@ QString Text(WindowText id)
     case WindowText::NoticeOk: return QStringLiteral("OK");
     case WindowText::DigitCount: return QStringLiteral("%1 桁");
     case WindowText::RecurringDigitCounts: return QStringLiteral("循環節の前 %1、循環節 %2");
+    case WindowText::ResultHeard: return QStringLiteral("%1 %2");
+    case WindowText::LongResultHeard: return QStringLiteral("%1 %2…、小数部 %3");
     }
     return {};
 }

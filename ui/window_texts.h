@@ -12,7 +12,8 @@ enum class WindowText {
     RowCaption,           // %1: the row's label; the fields leave one of its stops showing
     DecimalRowLabel,      // the upper row, also its name for a screen reader
     RadixRowLabel,        // the lower row's label, "16" under the radix field
-    RadixRowName,         // the lower row for a screen reader, whatever the radix
+    RadixRowName,         // the lower row for a screen reader while its radix is unknown
+    RowName,              // %1: a radix in full-width digits
     WholePartName,        // %1: the row's name
     FractionPartName,     // %1: the row's name
     RadixFieldName,
@@ -27,6 +28,8 @@ enum class WindowText {
     NoticeOk,
     DigitCount,           // %1: a count of digits
     RecurringDigitCounts, // %1, %2: digits before and in the recurring part, as DigitCount
+    ResultHeard,          // %1: the row's name, %2: WHOLE.FRACTION
+    LongResultHeard,      // as ResultHeard with the fraction cut; %3: its length as RecurringDigitCounts
 };
 
 QString Text(WindowText id);
