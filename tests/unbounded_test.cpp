@@ -3,6 +3,7 @@
 #include "reference/big_reference.h"
 #include "test_support.h"
 #include "unbounded/big_number.h"
+#include "unbounded/fraction_expansion.h"
 
 #include <random>
 
@@ -116,6 +117,77 @@ TEST(BigNumberWriter, BothDigitLoopsAgreeWithTheModel)
     }
 }
 
+mpz_class PowerOf(unsigned long base, unsigned long exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), base, exponent);
+    return power;
+}
+
+std::string FractionOf(const BigNumberText& text) { return FractionText(text.fraction); }
+
+// Fractions on both sides of each switch between the writer's algorithms,
+// each written with a cap one below its length (the cap error), at it and
+// one above.
+struct SwitchCase {
+    const char* name;
+    int radix;
+    mpq_class (*value)();
+};
+
+void PrintTo(const SwitchCase& row, std::ostream* os) { *os << row.name; }
+
+class AlgorithmSwitches : public testing::TestWithParam<SwitchCase> {};
+
+static_assert(zunabi::expansion::kLoopDigits == 1024 && zunabi::expansion::kLoopDenominatorBits == 58 &&
+                  zunabi::expansion::kOrderModulusBits == 32,
+              "the rows below sit on these limits");
+
+TEST_P(AlgorithmSwitches, CapOneBelowAtAndAboveTheLength)
+{
+    const SwitchCase& row = GetParam();
+    mpq_class value = row.value();
+    value.canonicalize();
+    const std::optional<std::size_t> length = ref::ExpansionLength(row.radix, value, 20'000);
+    ASSERT_TRUE(length);
+    {
+        BigNumberText text;
+        const std::string message = "小数部の桁数が --max-digits " + std::to_string(*length - 1) + " を超えます";
+        EXPECT_THROW_MSG(WriteBigNumber(row.radix, value, Cap(*length - 1), text), EDigitLimit, message);
+    }
+    for (std::size_t cap : {*length, *length + 1}) {
+        BigNumberText text;
+        WriteBigNumber(row.radix, value, Cap(cap), text);
+        EXPECT_EQ(ref::BigNumberProblem(row.radix, value, text.whole, FractionOf(text)), "") << "cap " << cap;
+        EXPECT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length) << "cap " << cap;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSides, AlgorithmSwitches,
+    testing::Values(
+        SwitchCase{"words_short_period", 10, [] { return mpq_class(1, 7); }},
+        // 1019 has order 1018 modulo both radices: 6 + 1018 digits in machine words, 7 + 1018 past them.
+        SwitchCase{"words_at_their_digit_budget", 2, [] { return mpq_class(1, 64 * 1019); }},
+        SwitchCase{"words_budget_passed_binary", 2, [] { return mpq_class(1, 128 * 1019); }},
+        SwitchCase{"words_budget_passed_decimal", 10, [] { return mpq_class(3, 128 * 1019); }},
+        SwitchCase{"words_widest_denominator", 2, [] { return mpq_class(1, PowerOf(2, 58) - 1); }},
+        SwitchCase{"words_denominator_above_32_bits", 16, [] { return mpq_class(5, PowerOf(2, 40) - 1); }},
+        SwitchCase{"words_odd_denominator_above_32_bits", 2, [] { return mpq_class(7, PowerOf(2, 33) + 1); }},
+        SwitchCase{"big_past_the_widest_words", 2, [] { return mpq_class(1, PowerOf(2, 58) + 1); }},
+        SwitchCase{"big_terminating", 10, [] { return mpq_class(3, PowerOf(2, 3000)); }},
+        // The period's modulus just below 2^32 (order by factoring) and just above (search).
+        SwitchCase{"order_widest_modulus", 2, [] { return mpq_class(1, PowerOf(2, 30) * (PowerOf(2, 32) - 1)); }},
+        SwitchCase{"search_narrowest_modulus", 2, [] { return mpq_class(1, PowerOf(2, 30) * (PowerOf(2, 32) + 1)); }},
+        // 616318177, a factor of 2^37 - 1, and 333667, one of 10^9 - 1: prime moduli of small order.
+        SwitchCase{"order_prime_modulus", 2, [] { return mpq_class(1, PowerOf(2, 30) * 616'318'177); }},
+        SwitchCase{"order_after_long_pre_period", 10, [] { return mpq_class(1, PowerOf(2, 60) * 333'667); }},
+        // 10^2000 + 1 has order 4000: the search needs more than its first block.
+        SwitchCase{"search_past_its_first_block", 10, [] { return mpq_class(7, PowerOf(10, 2000) + 1); }},
+        SwitchCase{"search_after_long_pre_period", 6,
+                   [] { return mpq_class(5, PowerOf(2, 3000) * (PowerOf(6, 500) + 1)); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 class Generator {
 public:
     explicit Generator(std::uint32_t seed) : engine_(seed) {}
@@ -140,8 +212,6 @@ public:
 private:
     std::mt19937 engine_;
 };
-
-std::string FractionOf(const BigNumberText& text) { return FractionText(text.fraction); }
 
 TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
 {
@@ -186,6 +256,50 @@ TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
     }
     EXPECT_GT(written, 1000);
     EXPECT_GT(capped, 100);
+}
+
+// Long denominators (recurring parts of thousands of digits) and long
+// pre-periods: written to the radix they were read in or one of the same
+// primes, the periods stay within reach of the cap; to any other radix they
+// mostly run past it, often before a digit is worked out.
+TEST(BigNumberProperties, LongDenominatorsAndPrePeriods)
+{
+    static const int kRelated[][2] = {{10, 10}, {2, 16}, {16, 2}, {3, 9}, {27, 3}, {6, 36}, {2, 10}, {32, 10},
+                                      {10, 20}, {12, 18}, {5, 25}, {7, 7}};
+    Generator gen(11);
+    int written = 0, capped = 0;
+    for (int k = 0; k < 90; ++k) {
+        int from = 2 + static_cast<int>(gen.Below(35)), to = 2 + static_cast<int>(gen.Below(35));
+        if (gen.Below(3) != 0) {
+            const auto& pair = kRelated[gen.Below(std::size(kRelated))];
+            from = pair[0];
+            to = pair[1];
+        }
+        std::string fraction = gen.Digits(from, gen.Below(2) == 0 ? gen.Below(1500) : gen.Below(10));
+        if (gen.Below(4) != 0) fraction += "'" + gen.Digits(from, 200 + gen.Below(2300));
+        const std::size_t cap = gen.Below(3) == 0 ? 20 + gen.Below(500) : 2000 + gen.Below(6000);
+        SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to) + ", cap " + std::to_string(cap) + ": " +
+                     std::to_string(fraction.size()) + " characters");
+
+        RecordingNotices notices;
+        const mpq_class value = ReadBigNumber(from, "1", fraction, notices);
+        ASSERT_EQ(value, ref::ReadBigText(from, "1", fraction).value);
+        const std::optional<std::size_t> length = ref::ExpansionLength(to, value, cap);
+        BigNumberText text;
+        try {
+            WriteBigNumber(to, value, Cap(cap), text);
+        } catch (const EDigitLimit&) {
+            ASSERT_FALSE(length) << "stopped, though the expansion fits";
+            ++capped;
+            continue;
+        }
+        ASSERT_TRUE(length) << "no stop, though the expansion is longer than the cap";
+        ++written;
+        ASSERT_EQ(ref::BigNumberProblem(to, value, text.whole, FractionOf(text)), "");
+        ASSERT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
+    }
+    EXPECT_GT(written, 25);
+    EXPECT_GT(capped, 15);
 }
 
 }  // namespace

@@ -96,9 +96,10 @@ BigRead ReadBigText(int radix, std::string_view whole, std::string_view fraction
     // starts at: block / (n^k - 1) / n^m.
     mpq_class f = 0;
     std::size_t position = 0;
+    mpz_class scale = 1;  // radix^position
     bool marked = false;
     mpz_class block = 0;
-    std::size_t blockLength = 0, blockStart = 0;
+    std::size_t blockLength = 0;  // the block starts at scale, radix^position
     for (char c : fraction) {
         if (c == '\'') {
             if (marked) {
@@ -106,7 +107,6 @@ BigRead ReadBigText(int radix, std::string_view whole, std::string_view fraction
                 break;
             }
             marked = true;
-            blockStart = position;
             continue;
         }
         const int d = DigitOf(radix, c);
@@ -118,12 +118,14 @@ BigRead ReadBigText(int radix, std::string_view whole, std::string_view fraction
             block = block * radix + d;
             ++blockLength;
         } else {
-            f += mpq_class(d, Pow(radix, ++position));
+            ++position;
+            scale *= radix;
+            f += mpq_class(d, scale);
             f.canonicalize();
         }
     }
     if (blockLength > 0) {
-        mpq_class tail(block, (Pow(radix, blockLength) - 1) * Pow(radix, blockStart));
+        mpq_class tail(block, (Pow(radix, blockLength) - 1) * scale);
         tail.canonicalize();
         f += tail;
     }

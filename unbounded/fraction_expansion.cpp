@@ -1,0 +1,265 @@
+#include "unbounded/fraction_expansion.h"
+
+#include "arith/digits.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace zunabi {
+
+namespace {
+
+using namespace expansion;
+
+// A digit count as GMP takes it; unsigned long has 32 bits on some targets,
+// and a number of more digits than that could not be held there anyway.
+unsigned long GmpCount(std::uint64_t count)
+{
+    if (count > std::numeric_limits<unsigned long>::max()) throw std::bad_alloc();
+    return static_cast<unsigned long>(count);
+}
+
+std::size_t SizeCount(std::uint64_t count)
+{
+    if (count > std::numeric_limits<std::size_t>::max()) throw std::bad_alloc();
+    return static_cast<std::size_t>(count);
+}
+
+// A value known to be below 2^64, without unsigned long (32 bits on wasm32
+// and on 32-bit Debian architectures).
+std::uint64_t ToUint64(const mpz_class& value)
+{
+    std::uint64_t word = 0;
+    mpz_export(&word, nullptr, -1, sizeof word, 0, 0, value.get_mpz_t());
+    return word;
+}
+
+// How many digits come before the recurring part: the least m for which
+// the denominator's factors that the radix has divide radix^m. Takes those
+// factors out of rest, which leaves the modulus of the period.
+std::size_t PrePeriod(std::int32_t radix, mpz_class& rest)
+{
+    std::size_t digits = 0;
+    std::int32_t n = radix;
+    for (std::int32_t prime = 2; n > 1; ++prime) {
+        std::size_t inRadix = 0;
+        while (n % prime == 0) {
+            n /= prime;
+            ++inRadix;
+        }
+        if (inRadix == 0) continue;
+        const mpz_class factor(prime);
+        const std::size_t inDenominator = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+        digits = std::max(digits, (inDenominator + inRadix - 1) / inRadix);
+    }
+    return digits;
+}
+
+enum class Loop { Written, OverCap, Undecided };
+
+// One multiply and divide in machine words a digit, while that is cheaper
+// than setting up the big operations: Undecided once kLoopDigits digits are
+// out without an end.
+Loop ExpandInWords(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
+                   std::size_t prePeriod, bool recurs, std::uint64_t maxDigits, std::string& nonRecurring,
+                   std::string& recurring)
+{
+    if (prePeriod > kLoopDigits) return Loop::Undecided;
+    const std::uint64_t q = ToUint64(denominator);
+    const auto n = static_cast<std::uint64_t>(radix);
+    std::uint64_t r = ToUint64(numerator);
+    auto next = [&] {
+        r *= n;
+        const std::uint64_t digit = r / q;
+        r -= digit * q;
+        return DigitChars[digit];
+    };
+    for (std::size_t k = 0; k < prePeriod; ++k) nonRecurring += next();
+    if (!recurs) return Loop::Written;
+    const std::uint64_t start = r;
+    const std::uint64_t room = maxDigits - prePeriod;
+    const std::uint64_t budget = std::min<std::uint64_t>(room, kLoopDigits - prePeriod);
+    do {
+        if (recurring.size() == budget) return budget == room ? Loop::OverCap : Loop::Undecided;
+        recurring += next();
+    } while (r != start);
+    return Loop::Written;
+}
+
+// Appends the next count digits of r/q to out, leading zeros included, and
+// leaves in r the remainder after them: one multiplication, one division and
+// GMP's subquadratic conversion to text.
+void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uint64_t count, std::string& out)
+{
+    if (count == 0) return;
+    mpz_class scaled;
+    if ((radix & (radix - 1)) == 0) {
+        const auto bits = static_cast<std::uint64_t>(std::countr_zero(static_cast<unsigned>(radix)));
+        mpz_mul_2exp(scaled.get_mpz_t(), r.get_mpz_t(), GmpCount(count * bits));
+    } else {
+        mpz_ui_pow_ui(scaled.get_mpz_t(), static_cast<unsigned long>(radix), GmpCount(count));
+        scaled *= r;
+    }
+    mpz_class digits;
+    mpz_tdiv_qr(digits.get_mpz_t(), r.get_mpz_t(), scaled.get_mpz_t(), q.get_mpz_t());
+    scaled = 0;
+
+    const std::size_t at = out.size();
+    const std::size_t width = SizeCount(count);
+    if (width > out.max_size() - at - 2) throw std::bad_alloc();
+    out.resize(at + width + 2);  // mpz_get_str may need one digit more than there are, and the NUL
+    char* const place = out.data() + at;
+    mpz_get_str(place, -radix, digits.get_mpz_t());  // a negative base asks for upper-case letters
+    const std::size_t length = std::strlen(place);  // at most width: digits < radix^count
+    std::memmove(place + (width - length), place, length);
+    std::memset(place, '0', width - length);
+    out.resize(at + width);
+}
+
+std::uint32_t PowerModulo(std::uint32_t base, std::uint64_t exponent, std::uint32_t modulus)
+{
+    std::uint64_t result = 1 % modulus, power = base % modulus;
+    for (; exponent > 0; exponent >>= 1) {
+        if (exponent & 1) result = result * power % modulus;
+        power = power * power % modulus;
+    }
+    return static_cast<std::uint32_t>(result);
+}
+
+// The prime factors of k and how often each divides it, by trial division.
+std::vector<std::pair<std::uint32_t, unsigned>> Factor(std::uint32_t k)
+{
+    std::vector<std::pair<std::uint32_t, unsigned>> factors;
+    for (std::uint32_t p = 2; p <= k / p; p += p == 2 ? 1 : 2) {
+        if (k % p != 0) continue;
+        unsigned times = 0;
+        while (k % p == 0) {
+            k /= p;
+            ++times;
+        }
+        factors.emplace_back(p, times);
+    }
+    if (k > 1) factors.emplace_back(k, 1);
+    return factors;
+}
+
+// The multiplicative order of the radix modulo m (above 1, prime to the
+// radix): it divides Euler's phi(m), so drop each prime of phi while the
+// power stays 1.
+std::uint64_t Order(std::int32_t radix, std::uint32_t m)
+{
+    std::uint64_t phi = 1;
+    std::vector<std::uint32_t> primes;
+    for (const auto& [p, times] : Factor(m)) {
+        phi *= p - 1;
+        for (unsigned k = 1; k < times; ++k) phi *= p;
+        if (times > 1) primes.push_back(p);
+        for (const auto& factor : Factor(p - 1)) primes.push_back(factor.first);
+    }
+    std::sort(primes.begin(), primes.end());
+    primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
+    std::uint64_t order = phi;
+    const auto n = static_cast<std::uint32_t>(radix);
+    for (std::uint32_t p : primes)
+        while (order % p == 0 && PowerModulo(n, order / p, m) == 1) order /= p;
+    return order;
+}
+
+// True when radix^length is 1 modulo m, as a divisibility of radix^length - 1.
+bool IsPeriod(std::int32_t radix, std::uint64_t length, const mpz_class& m)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(radix), GmpCount(length));
+    power -= 1;
+    return mpz_divisible_p(power.get_mpz_t(), m.get_mpz_t()) != 0;
+}
+
+// The period found in the digits after the pre-period, which are computed
+// into digits in blocks that double. Every remainder after the pre-period
+// is a multiple of q / modulus below q, and radix^patternLength > modulus,
+// so the patternLength digits at a position tell its remainder: the first
+// position L > 0 where the opening ones come back is the period. A
+// Knuth-Morris-Pratt scan finds it in time linear in the digits; the
+// modular power confirms it. Nothing when the period is longer than room.
+std::optional<std::uint64_t> SearchPeriod(std::int32_t radix, mpz_class& r, const mpz_class& q,
+                                          const mpz_class& modulus, std::uint64_t room,
+                                          std::size_t patternLength, std::string& digits)
+{
+    const std::uint64_t limit = room + patternLength;  // digits to see every period up to room
+    AppendDigits(radix, r, q, std::min<std::uint64_t>(limit, 2 * std::uint64_t{patternLength} + 64), digits);
+
+    std::vector<std::size_t> border(patternLength);  // longest proper border of each prefix of the pattern
+    for (std::size_t i = 1, k = 0; i < patternLength; ++i) {
+        while (k > 0 && digits[i] != digits[k]) k = border[k - 1];
+        if (digits[i] == digits[k]) ++k;
+        border[i] = k;
+    }
+    std::size_t matched = 0;
+    for (std::size_t i = 1;; ++i) {
+        if (i == digits.size()) {
+            if (digits.size() == limit) return std::nullopt;
+            AppendDigits(radix, r, q, std::min<std::uint64_t>(limit, 2 * std::uint64_t{digits.size()}) - digits.size(),
+                         digits);
+        }
+        while (matched > 0 && digits[i] != digits[matched]) matched = border[matched - 1];
+        if (digits[i] == digits[matched]) ++matched;
+        if (matched < patternLength) continue;
+        const std::uint64_t period = i + 1 - patternLength;  // at most room: i < limit
+        if (IsPeriod(radix, period, modulus)) return period;
+        matched = border[matched - 1];
+    }
+}
+
+// The big operations: the pre-period in one block, the period's length
+// from the order or a search, and its digits.
+bool ExpandBig(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
+               const mpz_class& modulus, std::size_t prePeriod, std::uint64_t maxDigits, std::string& nonRecurring,
+               std::string& recurring)
+{
+    mpz_class r = numerator;
+    AppendDigits(radix, r, denominator, prePeriod, nonRecurring);
+    if (modulus == 1) return true;
+    const std::uint64_t room = maxDigits - prePeriod;
+    if (mpz_sizeinbase(modulus.get_mpz_t(), 2) <= kOrderModulusBits) {
+        const std::uint64_t period = Order(radix, static_cast<std::uint32_t>(ToUint64(modulus)));
+        if (period > room) return false;
+        AppendDigits(radix, r, denominator, period, recurring);
+        return true;
+    }
+    // radix^period > modulus, so the period has at least as many digits as
+    // the modulus; mpz_sizeinbase may count one more.
+    const std::size_t modulusDigits = mpz_sizeinbase(modulus.get_mpz_t(), radix);
+    if (modulusDigits - 1 > room) return false;
+    const std::optional<std::uint64_t> period =
+        SearchPeriod(radix, r, denominator, modulus, room, modulusDigits, recurring);
+    if (!period) return false;
+    recurring.resize(SizeCount(*period));
+    return true;
+}
+
+}  // namespace
+
+bool ExpandFraction(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
+                    std::uint64_t maxDigits, WrittenFraction& fraction)
+{
+    std::string& nonRecurring = fraction.nonRecurring;
+    std::string& recurring = fraction.recurring;
+    mpz_class modulus = denominator;
+    const std::size_t prePeriod = PrePeriod(radix, modulus);
+    if (prePeriod > maxDigits) return false;
+    if (mpz_sizeinbase(denominator.get_mpz_t(), 2) <= kLoopDenominatorBits) {
+        const Loop loop =
+            ExpandInWords(radix, numerator, denominator, prePeriod, modulus != 1, maxDigits, nonRecurring, recurring);
+        if (loop != Loop::Undecided) return loop == Loop::Written;
+        nonRecurring.clear();
+        recurring.clear();
+    }
+    return ExpandBig(radix, numerator, denominator, modulus, prePeriod, maxDigits, nonRecurring, recurring);
+}
+
+}  // namespace zunabi

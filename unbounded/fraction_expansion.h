@@ -1,0 +1,38 @@
+// The digits of a fraction of any size in a radix: the pre-period and the
+// shortest period, found in a few big operations rather than one long
+// division step per digit.
+#pragma once
+
+#include "arith/notation.h"
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zunabi {
+
+// Where the algorithms switch, for the tests to reach both sides.
+namespace expansion {
+
+// A denominator below 2^58 keeps remainder * radix below 2^64: one machine
+// multiply and divide a digit, tried first for up to kLoopDigits digits.
+inline constexpr std::size_t kLoopDenominatorBits = 58;
+inline constexpr std::size_t kLoopDigits = 1024;
+
+// A period whose modulus (the denominator's part prime to the radix) is
+// below 2^32 is the radix's multiplicative order, worked out by factoring
+// the modulus; a larger one is found by searching the digits.
+inline constexpr std::size_t kOrderModulusBits = 32;
+
+}  // namespace expansion
+
+// The digits of numerator/denominator (0 < numerator < denominator, in
+// lowest terms) in the radix into fraction: the recurring part the shortest,
+// starting as early as it can. False when the expansion would have more than
+// maxDigits digits; time and memory then stay bounded by maxDigits and the
+// size of the fraction, not by its period.
+bool ExpandFraction(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
+                    std::uint64_t maxDigits, WrittenFraction& fraction);
+
+}  // namespace zunabi
