@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """zunabi-cli --unbounded side by side with the Python a user would write for
 the same text, whole process against whole process, in one run:
-  - decimal 0.'000000001 to radix 2 (667,332 recurring digits), against a
-    Fraction remainder loop;
-  - a 200,000-digit decimal whole part to radix 16, against
-    format(int(s), 'X').
+  - recurring decimal fractions of 10^4, 10^5 and 10^6 digits to radix 2 (the
+    cap error) and the 10^6-digit one to radix 10, against the tool reading
+    those 10^6 digits as a whole part and writing them back (the time to read
+    the line and write an answer of its size); the growth from 10^5 to 10^6;
+  - a 10^6-digit and a 200,000-digit decimal whole part to radix 16, against
+    format(int(s), 'X');
+  - a 300,000-bit binary fraction to decimal, against str(int(s, 2) * 5**k);
+  - decimal 0.'000000001 to radix 2 (667,332 recurring digits), against an
+    integer remainder loop.
 Each pair's outputs are compared before any time is taken.
 
 Usage: unbounded_bench.py ZUNABI_CLI [RUNS]
@@ -17,25 +22,48 @@ import sys
 import tempfile
 import time
 
-FRACTION_LOOP = r"""
+# The pre-period from the radix's primes, then remainders until the one after it
+# comes back.
+REMAINDER_LOOP = r"""
 import sys
-from fractions import Fraction
+from math import gcd
 DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+def in_radix(n, radix):
+    text = ""
+    while True:
+        n, d = divmod(n, radix)
+        text = DIGITS[d] + text
+        if n == 0:
+            return text
 whole, fraction = sys.argv[1].split(".")
 radix = int(sys.argv[2])
 pre, rec = fraction.split("'")
-value = Fraction(int(pre or "0"), 10 ** len(pre)) + Fraction(int(rec), (10 ** len(rec) - 1) * 10 ** len(pre))
-p, q = value.numerator % value.denominator, value.denominator
-seen, digits, r = {}, [], p
-while r and r not in seen:
-    seen[r] = len(digits)
+p = int(pre or "0") * (10 ** len(rec) - 1) + int(rec)
+q = 10 ** len(pre) * (10 ** len(rec) - 1)
+g = gcd(p, q)
+p, q = p // g % (q // g), q // g
+rest = q
+while (g := gcd(rest, radix)) > 1:
+    rest //= g
+m, power = 0, 1
+while power % (q // rest):
+    power *= radix
+    m += 1
+r, head, tail = p, [], []
+for _ in range(m):
     r *= radix
-    digits.append(DIGITS[r // q])
+    head.append(DIGITS[r // q])
     r %= q
-text = "".join(digits)
-if r:
-    text = text[:seen[r]] + "'" + text[seen[r]:]
-sys.stdout.write(f"{int(whole):X}.{text or '0'}\n")
+if rest > 1:
+    start = r
+    while True:
+        r *= radix
+        tail.append(DIGITS[r // q])
+        r %= q
+        if r == start:
+            break
+text = "".join(head) + ("'" + "".join(tail) if tail else "")
+sys.stdout.write(f"{in_radix(int(whole), radix)}.{text or '0'}\n")
 """
 
 WHOLE_TO_HEX = r"""
@@ -45,6 +73,14 @@ s = sys.stdin.readline().strip()
 sys.stdout.write(format(int(s), 'X') + ".0\n")
 """
 
+BINARY_FRACTION_TO_DECIMAL = r"""
+import sys
+sys.set_int_max_str_digits(0)
+s = sys.stdin.readline().strip().split(".")[1]
+k = len(s)
+sys.stdout.write("0." + (str(int(s, 2) * 5**k).rjust(k, "0").rstrip("0") or "0") + "\n")
+"""
+
 
 def output(command, stdin_path=None, env=None):
     with open(stdin_path or os.devnull, "rb") as stdin:
@@ -52,10 +88,16 @@ def output(command, stdin_path=None, env=None):
 
 
 def timed(command, stdin_path=None, env=None):
+    """A number that stops on an error exits with status 1, and is timed too."""
     with open(stdin_path or os.devnull, "rb") as stdin:
         start = time.perf_counter()
-        subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, env=env, check=True)
+        if subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, env=env).returncode not in (0, 1):
+            sys.exit(f"{command} failed")
         return time.perf_counter() - start
+
+
+def median_time(command, runs, stdin_path=None, env=None):
+    return statistics.median(timed(command, stdin_path, env) for _ in range(runs))
 
 
 def side_by_side(title, ours, python, runs, stdin_path=None, env=None):
@@ -72,20 +114,57 @@ def side_by_side(title, ours, python, runs, stdin_path=None, env=None):
           f"({len(a):,} bytes, median of {runs})")
 
 
+def write_line(path, text):
+    with open(path, "w") as f:
+        f.write(text + "\n")
+
+
+def digits(rng, count, alphabet="0123456789"):
+    return "".join(rng.choice(alphabet) for _ in range(count))
+
+
+def recurring_fractions(cli, work, rng, runs, env):
+    """The cap error at three sizes, and the largest written in full."""
+    times = {}
+    for exponent in (4, 5, 6):
+        path = os.path.join(work, f"recurring{exponent}")
+        write_line(path, "0.'" + digits(rng, 10**exponent))
+        times[exponent] = median_time([cli, "--unbounded", "--to", "2"], runs, path, env)
+        print(f"recurring decimal fraction of 10^{exponent} digits to radix 2 (the cap error): "
+              f"{times[exponent] * 1000:.1f} ms (median of {runs})")
+    print(f"growth from 10^5 to 10^6 digits: {times[6] / times[5]:.1f} x")
+    largest = os.path.join(work, "recurring6")
+    to_ten = median_time([cli, "--unbounded", "--to", "10"], runs, largest, env)
+    print(f"the 10^6-digit one to radix 10 (its own digits back): {to_ten * 1000:.1f} ms")
+    with open(largest) as f:
+        as_whole = f.read().replace("0.'", "", 1)
+    whole_path = os.path.join(work, "whole6")
+    write_line(whole_path, as_whole.strip())
+    io = median_time([cli, "--unbounded", "--to", "10"], runs, whole_path, env)
+    print(f"reading those 10^6 digits as a whole part and writing them back: {io * 1000:.1f} ms; "
+          f"to radix 2 takes {times[6] / io:.1f} x that, to radix 10 {to_ten / io:.1f} x")
+
+
 def main():
     cli = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
+    slow_runs = max(1, runs // 4)  # where the Python side takes seconds
     env = {k: v for k, v in os.environ.items() if k != "PYTHONUNBUFFERED"}
+    rng = random.Random(20261216)
+    with tempfile.TemporaryDirectory() as work:
+        recurring_fractions(cli, work, rng, slow_runs, env)
+        for count, label, reps in ((10**6, "10^6", slow_runs), (200_000, "200,000", runs)):
+            path = os.path.join(work, f"whole{count}")
+            write_line(path, str(rng.randint(1, 9)) + digits(rng, count - 1))
+            side_by_side(f"{label}-digit whole part to radix 16", [cli, "--unbounded", "--to", "16"],
+                         [sys.executable, "-c", WHOLE_TO_HEX], reps, stdin_path=path, env=env)
+        path = os.path.join(work, "binary")
+        write_line(path, "0." + digits(rng, 300_000, "01"))
+        side_by_side("300,000-bit binary fraction to decimal", [cli, "--unbounded", "--from", "2"],
+                     [sys.executable, "-c", BINARY_FRACTION_TO_DECIMAL], slow_runs, stdin_path=path, env=env)
     number = "0.'000000001"
     side_by_side("0.'000000001 to radix 2", [cli, "--unbounded", "--to", "2", number],
-                 [sys.executable, "-c", FRACTION_LOOP, number, "2"], runs, env=env)
-    with tempfile.TemporaryDirectory() as work:
-        path = os.path.join(work, "whole")
-        rng = random.Random(20261216)
-        with open(path, "w") as f:
-            f.write(str(rng.randint(1, 9)) + "".join(rng.choice("0123456789") for _ in range(199_999)) + "\n")
-        side_by_side("200,000-digit whole part to radix 16", [cli, "--unbounded", "--to", "16"],
-                     [sys.executable, "-c", WHOLE_TO_HEX], runs, stdin_path=path, env=env)
+                 [sys.executable, "-c", REMAINDER_LOOP, number, "2"], runs, env=env)
 
 
 if __name__ == "__main__":
