@@ -7,11 +7,14 @@
 #include "cli/version.h"
 #include "cli/window_conversion.h"
 
+#include <gmp.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace zunabi::cli {
 
@@ -19,6 +22,9 @@ namespace {
 
 constexpr int kFailedNumber = 1;
 constexpr int kTrouble = 2;
+
+// The results written so far, for the exit that GMP's want of memory forces.
+OutputBuffer* resultsToSave = nullptr;
 
 // A failed read or write, said once; where the reader has gone, there is
 // nobody to tell.
@@ -55,7 +61,11 @@ public:
                                                    RadixCorrected(typed, used);
                                                }}))
     {
+        resultsToSave = &out_;
     }
+    ~Run() { resultsToSave = nullptr; }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, long lineNumber)
@@ -68,11 +78,24 @@ public:
         return out_.Error() == 0;
     }
 
+    // A failed write to standard error fails the run too, though it cannot
+    // be said.
     int Finish()
     {
         out_.Flush();
         if (const int error = out_.Error()) return Trouble("write error", error);
+        err_.Flush();
+        if (err_.Error() != 0) return kTrouble;
         return failed_ ? kFailedNumber : 0;
+    }
+
+    // What was written stays; the number being converted is dropped.
+    int MemoryExhausted()
+    {
+        out_.Flush();
+        err_.Write(kMemoryExhausted);
+        err_.EndLine();
+        return kTrouble;
     }
 
     int Trouble(const char* what, int error) { return ReportTrouble(err_, what, error); }
@@ -95,9 +118,8 @@ private:
     bool failed_ = false;
 };
 
-int ConvertNumbers(const Options& options, int in, int out, int err)
+int ConvertEach(const Options& options, Run& run, int in)
 {
-    Run run(options, out, err);
     if (!options.numbers.empty()) {
         for (const std::string& number : options.numbers)
             if (!run.Number(number, 0)) break;
@@ -113,6 +135,16 @@ int ConvertNumbers(const Options& options, int in, int out, int err)
     if (status == kTrouble) return status;
     if (const int error = reader.Error()) return run.Trouble("read error", error);
     return status;
+}
+
+int ConvertNumbers(const Options& options, int in, int out, int err)
+{
+    Run run(options, out, err);
+    try {
+        return ConvertEach(options, run, in);
+    } catch (const std::bad_alloc&) {
+        return run.MemoryExhausted();
+    }
 }
 
 int Say(const std::string& text, int out, int err)
@@ -140,5 +172,37 @@ int RunCli(const std::vector<std::string>& args, int in, int out, int err)
     }
     return ConvertNumbers(std::get<Options>(command), in, out, err);
 }
+
+namespace {
+
+[[noreturn]] void NoMemoryForGmp()
+{
+    // Nothing allocated on the way out.
+    if (resultsToSave) resultsToSave->Flush();
+    const std::string_view text = kMemoryExhausted;
+    if (::write(STDERR_FILENO, text.data(), text.size()) >= 0 && ::write(STDERR_FILENO, "\n", 1) >= 0) {
+    }
+    std::_Exit(kTrouble);
+}
+
+void* GmpAllocate(std::size_t size)
+{
+    void* block = std::malloc(size);
+    if (!block) NoMemoryForGmp();
+    return block;
+}
+
+void* GmpReallocate(void* block, std::size_t, std::size_t size)
+{
+    void* moved = std::realloc(block, size);
+    if (!moved) NoMemoryForGmp();
+    return moved;
+}
+
+void GmpFree(void* block, std::size_t) { std::free(block); }
+
+}  // namespace
+
+void EndWhenGmpFindsNoMemory() { mp_set_memory_functions(GmpAllocate, GmpReallocate, GmpFree); }
 
 }  // namespace zunabi::cli

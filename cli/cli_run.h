@@ -8,7 +8,15 @@ namespace zunabi::cli {
 
 // Runs the tool on its arguments (without the program name) over the three
 // standard file descriptors and returns the exit status: 0 when every number
-// converted, 1 when any stopped, 2 on a usage, read or write error.
+// converted, 1 when any stopped, 2 on a usage, read or write error or when
+// memory ran out.
 int RunCli(const std::vector<std::string>& args, int in, int out, int err);
+
+// Said on standard error when memory runs out, as grep says it.
+inline constexpr const char* kMemoryExhausted = "zunabi-cli: memory exhausted";
+
+// GMP cannot be left by an exception: when it finds no memory, the tool says
+// so and ends with status 2 there and then.
+void EndWhenGmpFindsNoMemory();
 
 }  // namespace zunabi::cli

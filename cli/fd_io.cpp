@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace zunabi::cli {
 
@@ -56,20 +58,29 @@ void OutputBuffer::WriteOut(std::string_view text)
 bool LineReader::Fill()
 {
     if (atEnd_ || error_) return false;
-    buffer_.erase(0, start_);
-    start_ = 0;
-    const std::size_t old = buffer_.size();
+    if (start_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + start_, size_ - start_);
+        size_ -= start_;
+        start_ = 0;
+    }
     constexpr std::size_t kChunk = 64 * 1024;
-    buffer_.resize(old + kChunk);
+    if (capacity_ - size_ < kChunk) {
+        const std::size_t capacity = std::max(2 * capacity_, size_ + kChunk);
+        char* const grown = static_cast<char*>(std::realloc(buffer_.get(), capacity));
+        if (!grown) throw std::bad_alloc();
+        static_cast<void>(buffer_.release());
+        buffer_.reset(grown);
+        capacity_ = capacity;
+    }
     ssize_t n;
     do {
-        n = ::read(fd_, buffer_.data() + old, kChunk);
+        n = ::read(fd_, buffer_.get() + size_, kChunk);
     } while (n < 0 && errno == EINTR);
     if (n < 0) {
         error_ = errno;
         n = 0;
     }
-    buffer_.resize(old + static_cast<std::size_t>(n));
+    size_ += static_cast<std::size_t>(n);
     if (n == 0) atEnd_ = true;
     return n > 0;
 }
@@ -78,19 +89,20 @@ bool LineReader::Next(std::string_view& line)
 {
     std::size_t searched = start_;
     for (;;) {
-        const std::size_t end = buffer_.find('\n', searched);
-        if (end != std::string::npos) {
-            line = std::string_view(buffer_).substr(start_, end - start_);
-            start_ = end + 1;
+        const void* end = size_ > searched ? std::memchr(buffer_.get() + searched, '\n', size_ - searched) : nullptr;
+        if (end) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(end) - buffer_.get());
+            line = std::string_view(buffer_.get() + start_, at - start_);
+            start_ = at + 1;
             return true;
         }
-        const std::size_t kept = buffer_.size() - start_;
+        const std::size_t kept = size_ - start_;
         if (!Fill()) break;
         searched = kept;  // Fill moved the kept part to the front
     }
-    if (error_ || start_ >= buffer_.size()) return false;
-    line = std::string_view(buffer_).substr(start_);
-    start_ = buffer_.size();
+    if (error_ || start_ >= size_) return false;
+    line = std::string_view(buffer_.get() + start_, size_ - start_);
+    start_ = size_;
     return true;
 }
 

@@ -2,6 +2,8 @@
 // failure kept with its errno, so that nothing is lost without a word.
 #pragma once
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -36,7 +38,9 @@ private:
 };
 
 // Lines of standard input, without their "\n"; a last line without one
-// counts too.
+// counts too. A line too long for memory throws std::bad_alloc: the buffer
+// is grown by realloc, whose failure every build reports, where a failing
+// operator new may end the process under a sanitizer.
 class LineReader {
 public:
     explicit LineReader(int fd) : fd_(fd) {}
@@ -49,7 +53,9 @@ private:
     int fd_;
     int error_ = 0;
     bool atEnd_ = false;
-    std::string buffer_;
+    std::unique_ptr<char, decltype(&std::free)> buffer_{nullptr, &std::free};
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     std::size_t start_ = 0;
 };
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
+    zunabi::cli::EndWhenGmpFindsNoMemory();
     return zunabi::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), STDIN_FILENO, STDOUT_FILENO,
                                STDERR_FILENO);
 }

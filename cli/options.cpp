@@ -36,17 +36,26 @@ constexpr Flag kFlags[] = {{"--strict", &Options::strict},
                            {"--line-buffered", &Options::lineBuffered},
                            {"--unbounded", &Options::unbounded}};
 
-// A count of at least 1 in decimal digits, or nothing.
-std::optional<std::size_t> ParseCount(const std::string& text)
+// What is wrong with a count, if anything.
+enum class CountProblem { None, NotACount, TooLarge };
+
+// A count from 1 to kLargestMaxDigits in decimal digits, leading zeros
+// allowed.
+CountProblem ParseCount(const std::string& text, std::uint64_t& count)
 {
-    if (text.empty() || text.size() > 18) return std::nullopt;
-    std::size_t value = 0;
+    if (text.empty()) return CountProblem::NotACount;
+    std::uint64_t value = 0;
+    bool tooLarge = false;
     for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<std::size_t>(c - '0');
+        if (c < '0' || c > '9') return CountProblem::NotACount;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        tooLarge = tooLarge || value > (kLargestMaxDigits - digit) / 10;
+        if (!tooLarge) value = value * 10 + digit;
     }
-    if (value == 0) return std::nullopt;
-    return value;
+    if (tooLarge) return CountProblem::TooLarge;
+    if (value == 0) return CountProblem::NotACount;
+    count = value;
+    return CountProblem::None;
 }
 
 }  // namespace
@@ -100,9 +109,12 @@ Command ParseCommandLine(const std::vector<std::string>& args)
                 if (i + 1 == args.size()) return UsageError{quoted + " needs a count"};
                 value = args[++i];
             }
-            const std::optional<std::size_t> count = ParseCount(*value);
-            if (!count) return UsageError{quoted + " needs a count of at least 1, not '" + *value + "'"};
-            options.maxDigits = *count;
+            const CountProblem problem = ParseCount(*value, options.maxDigits);
+            if (problem == CountProblem::NotACount)
+                return UsageError{quoted + " needs a count of at least 1, not '" + *value + "'"};
+            if (problem == CountProblem::TooLarge)
+                return UsageError{quoted + " takes a count of at most " + std::to_string(kLargestMaxDigits) + ", not '" +
+                                  *value + "'"};
             haveMaxDigits = true;
             continue;
         }

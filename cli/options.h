@@ -4,13 +4,15 @@
 #include "converter/converter_fields.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace zunabi::cli {
 
-inline constexpr std::size_t kDefaultMaxDigits = 1'000'000;
+inline constexpr std::uint64_t kDefaultMaxDigits = 1'000'000;
+inline constexpr std::uint64_t kLargestMaxDigits = 9'223'372'036'854'775'807;  // 2^63 - 1
 inline constexpr const char* kMaxDigitsOption = "--max-digits";
 
 // What each number's line looks like.
@@ -24,7 +26,7 @@ struct Options {
     OutputFormat format = OutputFormat::Plain;
     bool lineBuffered = false;         // flush after every line
     bool unbounded = false;            // any size, a sign, either case
-    std::size_t maxDigits = kDefaultMaxDigits;  // of a fraction, in the unbounded mode
+    std::uint64_t maxDigits = kDefaultMaxDigits;  // of a fraction, in the unbounded mode
 };
 
 // What was asked for instead of a conversion.

@@ -1,6 +1,7 @@
 #include "cli_process.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -18,6 +20,25 @@ std::string Slurp(const std::string& path)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZUNABI_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZUNABI_ASAN 1
+#endif
+#endif
+
+void LimitMemory(std::size_t mib)
+{
+#ifdef ZUNABI_ASAN
+    const std::string options = "allocator_may_return_null=1:max_allocation_size_mb=" + std::to_string(mib / 4);
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+#else
+    const rlimit limit{mib << 20, mib << 20};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
 }
 
 }  // namespace
@@ -44,7 +65,8 @@ CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup)
         } else {
             fdOut = open(setup.stdoutPath ? setup.stdoutPath : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
-        const int fdErr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int fdErr = open(setup.stderrPath ? setup.stderrPath : err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (setup.memoryLimitMiB > 0) LimitMemory(setup.memoryLimitMiB);
         dup2(fdIn, 0);
         dup2(fdOut, 1);
         dup2(fdErr, 2);

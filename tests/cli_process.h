@@ -1,6 +1,7 @@
 // Runs zunabi-cli as a separate process, as a user or a script does.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct CliSetup {
     std::string input;               // standard input, unless stdinPath
     const char* stdinPath = nullptr;   // a file to read instead
     const char* stdoutPath = nullptr;  // a file to write to instead
+    const char* stderrPath = nullptr;  // the same for standard error
+    // Memory the tool may take, in MiB, 0 for no limit: its address space
+    // (ulimit -v), or under AddressSanitizer, which reserves far more address
+    // space than that at start, the largest block it may allocate, a quarter.
+    std::size_t memoryLimitMiB = 0;
     bool stdoutClosedPipe = false;     // a pipe whose reader has gone
     bool ignoreSigpipe = false;
 };

@@ -86,6 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"unbounded_recurring_top_digit_carries", {"--unbounded", "--to", "10", "0.'9"}, "", "1.0\n", "", 0},
         CliCase{"unbounded_cap_names_itself", {"--unbounded", "--max-digits", "5", "--to", "10", "0.'000000001", "1.5"},
                 "", "error: 小数部の桁数が --max-digits 5 を超えます.\n1.5\n", "", 1},
+        CliCase{"unbounded_cap_largest_with_leading_zeros",
+                {"--unbounded", "--max-digits", "09223372036854775807", "--to", "10", "0.'3", "0.5"}, "", "0.'3\n0.5\n",
+                "", 0},
+        CliCase{"unbounded_cap_past_32_bits_names_itself", {"--unbounded", "--max-digits=4294967297", "--to", "2", "0.5"},
+                "", "0.1\n", "", 0},
         CliCase{"unbounded_notice", {"--unbounded", "--from", "16", "fx.8"}, "", "15.5\n", "x は使えません\n", 0},
         CliCase{"unbounded_strict", {"--unbounded", "--strict", "--from", "16", "fx.8"}, "", "error: x は使えません\n",
                 "", 1},
@@ -129,7 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"cap_of_zero", {"--unbounded", "--to", "16", "--max-digits=0"},
                               "option '--max-digits' needs a count of at least 1, not '0'"},
                     UsageCase{"cap_missing", {"--unbounded", "--to", "16", "--max-digits"},
-                              "option '--max-digits' needs a count"}),
+                              "option '--max-digits' needs a count"},
+                    UsageCase{"cap_one_past_the_largest", {"--unbounded", "--to", "16", "--max-digits=9223372036854775808"},
+                              "option '--max-digits' takes a count of at most 9223372036854775807, not "
+                              "'9223372036854775808'"},
+                    UsageCase{"cap_past_64_bits", {"--unbounded", "--max-digits", "000123456789012345678901", "--to", "2"},
+                              "option '--max-digits' takes a count of at most 9223372036854775807, not "
+                              "'000123456789012345678901'"},
+                    UsageCase{"cap_not_digits", {"--unbounded", "--to", "16", "--max-digits=1e6"},
+                              "option '--max-digits' needs a count of at least 1, not '1e6'"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CliInfo, HelpListsEveryOption)
@@ -162,6 +175,66 @@ TEST(CliTrouble, FullDiskIsAWriteError)
         EXPECT_EQ(run.err, "zunabi-cli: write error: No space left on device\n");
     }
 }
+
+// Notices that cannot be written fail the run as well; the results still go out.
+TEST(CliTrouble, FullDiskOnStandardErrorIsStatusTwo)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--to", "16", "1x.5"},
+                                                                  {"--to", "37", "1.5"},
+                                                                  {"--unbounded", "--to", "16", "1x.5"}}) {
+        CliSetup setup;
+        setup.stderrPath = "/dev/full";
+        const CliRun run = RunCli(args, setup);
+        EXPECT_EQ(run.status, 2) << args[1];
+        EXPECT_EQ(run.out, "1.8\n") << args[1];
+    }
+    CliSetup quiet;
+    quiet.stderrPath = "/dev/full";
+    EXPECT_EQ(RunCli({"--to", "16", "1.5"}, quiet).status, 0);  // nothing to say, nothing failed
+}
+
+// Memory that runs out ends the tool with one line and status 2 in every
+// mode, whatever ran out of it: the line reader, or GMP in the unbounded mode.
+struct MemoryCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::size_t limitMiB;
+    std::string firstLine;  // the result of the number before, which stays written
+};
+
+void PrintTo(const MemoryCase& row, std::ostream* os) { *os << row.name; }
+
+class CliMemory : public testing::TestWithParam<MemoryCase> {};
+
+TEST_P(CliMemory, ExhaustedIsSaidWithStatusTwo)
+{
+    CliSetup setup;
+    setup.input = GetParam().input;
+    setup.memoryLimitMiB = GetParam().limitMiB;
+    const CliRun run = RunCli(GetParam().args, setup);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.signal, 0);
+    const std::string line = "zunabi-cli: memory exhausted\n";
+    ASSERT_GE(run.err.size(), line.size()) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.size() - line.size()), line);  // a sanitizer may warn first
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), GetParam().firstLine);
+}
+
+const std::string kLineTooLong = "1.5\n" + std::string(100 << 20, '1') + "\n";
+const std::string kWholeTooLongForBinary = "1.5\n" + std::string(6'000'000, '1') + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, CliMemory,
+    testing::Values(MemoryCase{"window_model", {"--to", "16"}, kLineTooLong, 64, "1.8\n"},
+                    MemoryCase{"strict", {"--strict", "--to", "16"}, kLineTooLong, 64, "1.8\n"},
+                    MemoryCase{"json", {"--json", "--to", "16"}, kLineTooLong, 64,
+                               "{\"input\":\"1.5\",\"result\":\"1.8\",\"whole\":\"1\",\"fraction\":\"8\","
+                               "\"non_recurring\":\"8\",\"recurring\":\"\",\"numerator\":\"3\",\"denominator\":\"2\","
+                               "\"notices\":[],\"error\":null}\n"},
+                    MemoryCase{"unbounded_line", {"--unbounded", "--to", "16"}, kLineTooLong, 64, "1.8\n"},
+                    MemoryCase{"unbounded_gmp", {"--unbounded", "--to", "2"}, kWholeTooLongForBinary, 48, "1.1\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CliTrouble, FullDiskStopsAFilterEarly)
 {

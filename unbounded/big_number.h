@@ -19,7 +19,7 @@ namespace zunabi {
 // The most digits of fraction a number may be written with, and the name of
 // the setting its user sets it with ("--max-digits"), for the message.
 struct DigitCap {
-    std::size_t digits;
+    std::uint64_t digits;
     std::string name;
 };
 
