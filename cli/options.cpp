@@ -15,7 +15,7 @@ const char* const kHelpText =
     "  --line-buffered  write out every line at once, for a coprocess\n"
     "  --unbounded      numbers of any size, with a sign, digits of either case\n"
     "  --max-digits N   with --unbounded, at most N digits of fraction\n"
-    "                   (1,000,000 unless given)\n"
+    "                   (1,000,000 unless given, at most 2^63 - 1)\n"
     "  --help           show this text\n"
     "  --version        show the version and the licence\n"
     "  --               end the options, so that a NUMBER may begin with '-'\n"
@@ -24,7 +24,7 @@ const char* const kHelpText =
     "fraction: 123456.48'428571 is 123456.48428571428571...\n"
     "Without NUMBER, numbers are read from standard input, one a line.\n"
     "Exit status: 0 when every number converted, 1 when any stopped, 2 on a\n"
-    "usage, read or write error.\n";
+    "usage, read or write error or when memory runs out.\n";
 
 namespace {
 

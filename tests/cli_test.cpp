@@ -198,7 +198,7 @@ TEST(CliTrouble, FullDiskOnStandardErrorIsStatusTwo)
 struct MemoryCase {
     const char* name;
     std::vector<std::string> args;
-    std::string input;
+    std::size_t longLine;  // the digits of the line after "1.5", built when the case runs
     std::size_t limitMiB;
     std::string firstLine;  // the result of the number before, which stays written
 };
@@ -210,7 +210,7 @@ class CliMemory : public testing::TestWithParam<MemoryCase> {};
 TEST_P(CliMemory, ExhaustedIsSaidWithStatusTwo)
 {
     CliSetup setup;
-    setup.input = GetParam().input;
+    setup.input = "1.5\n" + std::string(GetParam().longLine, '1') + "\n";
     setup.memoryLimitMiB = GetParam().limitMiB;
     const CliRun run = RunCli(GetParam().args, setup);
     EXPECT_EQ(run.status, 2);
@@ -221,8 +221,8 @@ TEST_P(CliMemory, ExhaustedIsSaidWithStatusTwo)
     EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), GetParam().firstLine);
 }
 
-const std::string kLineTooLong = "1.5\n" + std::string(100 << 20, '1') + "\n";
-const std::string kWholeTooLongForBinary = "1.5\n" + std::string(6'000'000, '1') + "\n";
+constexpr std::size_t kLineTooLong = 100 << 20;
+constexpr std::size_t kWholeTooLongForBinary = 6'000'000;
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, CliMemory,
