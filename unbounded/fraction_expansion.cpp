@@ -66,9 +66,11 @@ enum class Loop { Written, OverCap, Undecided };
 // than setting up the big operations: Undecided once kLoopDigits digits are
 // out without an end.
 Loop ExpandInWords(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
-                   std::size_t prePeriod, bool recurs, std::uint64_t maxDigits, std::string& nonRecurring,
-                   std::string& recurring)
+                   const mpz_class& modulus, std::size_t prePeriod, std::uint64_t maxDigits,
+                   WrittenFraction& fraction)
 {
+    std::string& nonRecurring = fraction.nonRecurring;
+    std::string& recurring = fraction.recurring;
     if (prePeriod > kLoopDigits) return Loop::Undecided;
     const std::uint64_t q = ToUint64(denominator);
     const auto n = static_cast<std::uint64_t>(radix);
@@ -80,7 +82,7 @@ Loop ExpandInWords(std::int32_t radix, const mpz_class& numerator, const mpz_cla
         return DigitChars[digit];
     };
     for (std::size_t k = 0; k < prePeriod; ++k) nonRecurring += next();
-    if (!recurs) return Loop::Written;
+    if (modulus == 1) return Loop::Written;
     const std::uint64_t start = r;
     const std::uint64_t room = maxDigits - prePeriod;
     const std::uint64_t budget = std::min<std::uint64_t>(room, kLoopDigits - prePeriod);
@@ -253,8 +255,7 @@ bool ExpandFraction(std::int32_t radix, const mpz_class& numerator, const mpz_cl
     const std::size_t prePeriod = PrePeriod(radix, modulus);
     if (prePeriod > maxDigits) return false;
     if (mpz_sizeinbase(denominator.get_mpz_t(), 2) <= kLoopDenominatorBits) {
-        const Loop loop =
-            ExpandInWords(radix, numerator, denominator, prePeriod, modulus != 1, maxDigits, nonRecurring, recurring);
+        const Loop loop = ExpandInWords(radix, numerator, denominator, modulus, prePeriod, maxDigits, fraction);
         if (loop != Loop::Undecided) return loop == Loop::Written;
         nonRecurring.clear();
         recurring.clear();
