@@ -14,6 +14,11 @@ BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json
 TEST_DEBS := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
              strace python3 man-db lintian qt6-translations-l10n
 
+# What the wasm32 build of the core and its tests add: the compiler,
+# GoogleTest's sources for the suites, GMP's version (its source package is
+# built for wasm32 once and kept in a cache).
+WEB_DEBS := emscripten libgtest-dev libgmp-dev dpkg-dev
+
 # What the screenshot for the README needs besides.
 SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick
 
@@ -22,7 +27,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # CMake's makefiles call make recursively; its directory lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps install-debs build run display-check deb screenshot check-build fuzz-build fuzz bench test clean
+.PHONY: all deps test-deps web-deps install-debs build run display-check deb screenshot check-build fuzz-build fuzz bench \
+        web-build web-check test clean
 
 all: build
 
@@ -94,8 +100,26 @@ fuzz: fuzz-build
 	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/unbounded_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/unbounded_fuzzer \
 	  fuzz/unbounded_corpus
 
-test: check-build fuzz-build
-	@scripts/run_tests.sh $(JOBS) $(FUZZ_DIR) $(CHECK_DIR)
+# The core compiled to wasm32 with Emscripten, and its test suites.
+WEB_DIR   := build/wasm
+# emcc runs on Debian's Node modules; the 3.1.6 loader must not meet Node's
+# own fetch, and Node runs the wasm suites without emcmake's threads flag.
+WEB_ENV   := NODE_PATH=/usr/share/nodejs
+NODE_EMULATOR := $(shell command -v node 2>/dev/null || echo /usr/bin/node);--no-experimental-fetch
+
+web-deps:
+	@$(MAKE) install-debs PACKAGES="$(WEB_DEBS)"
+
+web-build: web-deps
+	@gmp=$$(web/tools/gmp-wasm.sh) && \
+	$(WEB_ENV) emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DZUNABI_WERROR=ON \
+	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(NODE_EMULATOR)" -DZUNABI_GMP_PREFIX="$$gmp" >/dev/null
+
+web-check: web-build
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+test: check-build fuzz-build web-check
+	@scripts/run_tests.sh $(JOBS) $(FUZZ_DIR) $(CHECK_DIR) $(WEB_DIR)
 
 clean:
 	rm -rf build
