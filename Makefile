@@ -14,10 +14,11 @@ BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json
 TEST_DEBS := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
              strace python3 man-db lintian qt6-translations-l10n
 
-# What the wasm32 build of the core and its tests add: the compiler,
-# GoogleTest's sources for the suites, GMP's version (its source package is
-# built for wasm32 once and kept in a cache).
-WEB_DEBS := emscripten libgtest-dev libgmp-dev dpkg-dev
+# What the web page's build and its tests add: the compiler, the browser the
+# tests drive, GoogleTest's sources for the wasm suites, GMP's version (its
+# source package is built for wasm32 once and kept in a cache), Python for
+# the local server. npm comes with Node when Node is not Debian's own.
+WEB_DEBS := emscripten chromium libgtest-dev libgmp-dev dpkg-dev python3 fonts-vlgothic
 
 # What the screenshot for the README needs besides.
 SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick
@@ -28,7 +29,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps test-deps web-deps install-debs build run display-check deb screenshot check-build fuzz-build fuzz bench \
-        web-build web-check test clean
+        web web-build web-check web-serve web-bench test clean
 
 all: build
 
@@ -100,8 +101,11 @@ fuzz: fuzz-build
 	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/unbounded_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/unbounded_fuzzer \
 	  fuzz/unbounded_corpus
 
-# The core compiled to wasm32 with Emscripten, and its test suites.
+# The page: the core compiled to wasm32 with Emscripten into one tree, its
+# test suites beside the site, which goes to build/web.
 WEB_DIR   := build/wasm
+WEB_SITE  := build/web
+WEB_PORT  ?= 8000
 # emcc runs on Debian's Node modules; the 3.1.6 loader must not meet Node's
 # own fetch, and Node runs the wasm suites without emcmake's threads flag.
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
@@ -109,14 +113,31 @@ NODE_EMULATOR := $(shell command -v node 2>/dev/null || echo /usr/bin/node);--no
 
 web-deps:
 	@$(MAKE) install-debs PACKAGES="$(WEB_DEBS)"
+	@command -v npm >/dev/null || $(MAKE) install-debs PACKAGES=npm
 
 web-build: web-deps
 	@gmp=$$(web/tools/gmp-wasm.sh) && \
 	$(WEB_ENV) emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DZUNABI_WERROR=ON \
-	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(NODE_EMULATOR)" -DZUNABI_GMP_PREFIX="$$gmp" >/dev/null
+	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(NODE_EMULATOR)" -DZUNABI_GMP_PREFIX="$$gmp" \
+	  -DZUNABI_SITE_DIR=$(CURDIR)/$(WEB_SITE) -DZUNABI_CLI=$(CURDIR)/$(CHECK_DIR)/cli/zunabi-cli >/dev/null
+
+web: web-build
+	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS) --target site
+
+web-serve: web
+	python3 web/tools/serve.py $(WEB_SITE) $(WEB_PORT)
 
 web-check: web-build
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+# The page's conversion against the native one, side by side.
+web-bench: web-check
+	$(WEB_ENV) cmake --build $(WEB_DIR) --target conversion_timing
+	g++ -std=c++20 -O3 -I. web/bench/conversion_timing.cpp platform/*.cpp arith/*.cpp converter/*.cpp \
+	    -o $(WEB_DIR)/conversion_timing_native
+	ZUNABI_SITE=$(CURDIR)/$(WEB_SITE) ZUNABI_SERVE=$(CURDIR)/web/tools/serve.py \
+	ZUNABI_NODE_MODULES=$(CURDIR)/$(WEB_DIR)/browser_tests/npm/node_modules ZUNABI_ARTIFACTS=$(CURDIR)/$(WEB_DIR)/bench \
+	  node web/bench/page_bench.mjs $(WEB_DIR)/conversion_timing_native $(WEB_DIR)/conversion_timing.js
 
 test: check-build fuzz-build web-check
 	@scripts/run_tests.sh $(JOBS) $(FUZZ_DIR) $(CHECK_DIR) $(WEB_DIR)

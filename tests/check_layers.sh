@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an include points up the layers: platform/ <- arith/ <-
-# converter/ <- cli/, ui/, with unbounded/ beside converter/ on arith/ for
-# cli/ alone; and nothing below ui/ includes a Qt header.
+# converter/ <- cli/, ui/, web/, with unbounded/ beside converter/ on arith/
+# for cli/ and web/; and nothing below ui/ includes a Qt header.
 # Usage: check_layers.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -14,9 +14,10 @@ allowed() {
     unbounded) echo "platform arith unbounded" ;;
     cli) echo "platform arith converter unbounded cli" ;;
     ui) echo "platform arith converter ui" ;;
+    web) echo "platform arith converter unbounded web" ;;
   esac
 }
-for layer in platform arith converter unbounded cli ui; do
+for layer in platform arith converter unbounded cli ui web; do
   ok=$(allowed "$layer")
   while IFS=: read -r file _ include; do
     target=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$include")
@@ -25,9 +26,9 @@ for layer in platform arith converter unbounded cli ui; do
       echo "$file: $include reaches $target/ from $layer/"
       status=1
     fi
-  done < <(grep -Hn '^#include "' "$layer"/*.h "$layer"/*.cpp 2>/dev/null || true)
+  done < <(grep -Hn '^#include "' "$layer"/*.h "$layer"/*.cpp "$layer"/*/*.h "$layer"/*/*.cpp 2>/dev/null || true)
   if [ "$layer" != ui ]; then
-    if grep -Hn '^#include <Q' "$layer"/*.h "$layer"/*.cpp 2>/dev/null; then
+    if grep -Hn '^#include <Q' "$layer"/*.h "$layer"/*.cpp "$layer"/*/*.h "$layer"/*/*.cpp 2>/dev/null; then
       echo "a Qt header below ui/ (above)"
       status=1
     fi

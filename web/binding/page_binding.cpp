@@ -1,0 +1,80 @@
+// The page's way into the window's core: the five fields, the two
+// conversions over their texts, WHOLE.FRACTION for copy and paste, and the
+// runs the length hint counts.
+#include "web/binding/journal.h"
+
+#include "arith/notation.h"
+#include "converter/conversion_commands.h"
+#include "converter/number_text.h"
+
+#include <emscripten/bind.h>
+
+namespace zunabi::web {
+
+namespace {
+
+// direction: "down" is the down arrow, decimal to radix n; "up" the other.
+emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const std::string& language)
+{
+    Journal journal(LanguageNamed(language));
+    JournalFields fields(texts, journal);
+    try {
+        ConvertRow(direction == "up" ? Direction::RadixToDecimal : Direction::DecimalToRadix, fields, journal);
+    } catch (const std::exception& error) {
+        journal.Error(error);
+    }
+    return journal.Events();
+}
+
+emscripten::val SplitRow(const std::string& text)
+{
+    const NumberParts parts = SplitNumber(text);
+    emscripten::val row = emscripten::val::object();
+    row.set("whole", std::string(parts.whole));
+    row.set("fraction", std::string(parts.fraction));
+    return row;
+}
+
+std::string JoinRow(const std::string& whole, const std::string& fraction)
+{
+    return JoinNumber(whole, fraction);
+}
+
+// A fraction's text cut at its recurring mark, for "循環節の前 … 桁、循環節 …
+// 桁": the two runs, or only the first when there is no mark.
+emscripten::val MarkRuns(const std::string& text)
+{
+    const MarkSplit split = SplitAtMark(text);
+    emscripten::val runs = emscripten::val::object();
+    runs.set("before", std::string(split.before));
+    runs.set("marked", split.marked);
+    runs.set("after", std::string(split.after));
+    return runs;
+}
+
+// The five fields in the order convert() takes their texts, each with its
+// name and its start-up text.
+emscripten::val Fields()
+{
+    emscripten::val fields = emscripten::val::array();
+    for (Field field : kAllFields) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("name", std::string(FieldName(field)));
+        entry.set("startUp", StartUpText(field));
+        fields.call<void>("push", entry);
+    }
+    return fields;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(zunabi_page)
+{
+    emscripten::function("fields", &Fields);
+    emscripten::function("convert", &Convert);
+    emscripten::function("splitRow", &SplitRow);
+    emscripten::function("joinRow", &JoinRow);
+    emscripten::function("markRuns", &MarkRuns);
+}
+
+}  // namespace zunabi::web

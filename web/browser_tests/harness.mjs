@@ -1,0 +1,109 @@
+// What the browser tests share: the site served from 127.0.0.1, Debian's
+// chromium through playwright-core, and a conversion typed into the page
+// with its boxes answered and recorded.
+import {spawn} from "node:child_process";
+import {createRequire} from "node:module";
+import {once} from "node:events";
+import {createInterface} from "node:readline";
+
+const env = (name) => {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set`);
+  return value;
+};
+
+export const siteDir = () => env("ZUNABI_SITE");
+export const artifactsDir = () => env("ZUNABI_ARTIFACTS");
+const require = createRequire(env("ZUNABI_NODE_MODULES") + "/");
+export const {chromium} = require("playwright-core");
+export const axeSource = require("node:fs").readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+// A server of its own for each caller, so that one test can stop it.
+export async function serve() {
+  const child = spawn("python3", [env("ZUNABI_SERVE"), siteDir(), "0"], {stdio: ["ignore", "pipe", "inherit"]});
+  const [line] = await once(createInterface({input: child.stdout}), "line");
+  return {url: line.trim(), stop: async () => { child.kill(); await once(child, "exit"); }};
+}
+
+export async function launch() {
+  // launch() gives the browser a fresh user-data-dir of its own.
+  return chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+}
+
+export async function openPage(browser, url, options = {}) {
+  const context = await browser.newContext({locale: "ja-JP", viewport: {width: 1280, height: 800}, ...options});
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(url);
+  await page.waitForSelector("body[data-ready]");
+  return {context, page, errors};
+}
+
+const values = (page, ids) => Promise.all(ids.map((id) => page.inputValue(`#${id}`)));
+export const rowTexts = {
+  down: (page) => values(page, ["Edit16Seisuu", "Edit16Syousuu"]),
+  up: (page) => values(page, ["Edit10Seisuu", "Edit10Syousuu"]),
+};
+
+// Answers every box the running conversion opens, by the key given, until
+// it has ended; returns the boxes' messages in order.
+export async function answerBoxes(page, key = "Enter") {
+  const messages = [];
+  for (;;) {
+    await page.waitForFunction(() => document.getElementById("MessageBox").open || !document.body.dataset.busy);
+    if (!(await page.evaluate(() => document.getElementById("MessageBox").open))) return messages;
+    messages.push(await page.textContent("#MessageText"));
+    await page.keyboard.press(key);
+    await page.waitForFunction(() => !document.getElementById("MessageBox").open);
+  }
+}
+
+// The number typed into the source row, the radix into its field, Enter
+// pressed in the source row's whole part.
+export async function convertIn(page, {direction, radix, number, unbounded = false, cap}) {
+  const [whole, fraction] = number.includes(".") ? [number.slice(0, number.indexOf(".")),
+                                                    number.slice(number.indexOf(".") + 1)] : [number, ""];
+  const source = direction === "down" ? ["Edit10Seisuu", "Edit10Syousuu"] : ["Edit16Seisuu", "Edit16Syousuu"];
+  await page.setChecked("#UnboundedSwitch", unbounded);
+  if (cap !== undefined) await page.fill("#DigitCap", String(cap));
+  await page.fill("#EditBase", radix);
+  await page.fill(`#${source[1]}`, fraction);
+  await page.fill(`#${source[0]}`, whole);
+  await page.focus(`#${source[0]}`);
+  await page.keyboard.press("Enter");
+  const messages = await answerBoxes(page);
+  const [resultWhole, resultFraction] = await rowTexts[direction](page);
+  return {whole: resultWhole, fraction: resultFraction, messages};
+}
+
+// One server and one browser for a file's tests, and a fresh context for
+// each page; a test fails on any script error in the page.
+export function useBrowser({before, after}) {
+  const shared = {};
+  before(async () => {
+    shared.server = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser.close();
+    await shared.server.stop();
+  });
+  shared.withPage = async (options, body) => {
+    const {context, page, errors} = await openPage(shared.browser, shared.server.url + (options.hash || ""),
+                                                   options.context);
+    try {
+      await body(page, context);
+      if (errors.length) throw new Error("script errors: " + errors.join("; "));
+    } finally {
+      await context.close();
+    }
+  };
+  return shared;
+}
+
+export const focused = (page) => page.evaluate(() => document.activeElement.id);

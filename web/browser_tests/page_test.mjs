@@ -1,0 +1,121 @@
+// The page in headless chromium: the window's rules, the boxes, the
+// unbounded worker, the languages, the address, offline use, the layout,
+// and axe-core's checks.
+import {after, before, describe, test} from "node:test";
+import assert from "node:assert/strict";
+import {answerBoxes, convertIn, focused, rowTexts, useBrowser} from "./harness.mjs";
+
+const {withPage} = useBrowser({before, after});
+
+describe("the window's converter", () => {
+  test("start-up texts, focus and names; Enter converts down and keeps the focus", () => withPage({}, async (page) => {
+    const names = {
+      Edit10Seisuu: ["１０進法 整数部", "123456"], Edit10Syousuu: ["１０進法 小数部", "48'428571"],
+      Edit16Seisuu: ["ｎ進法 整数部", "0"], Edit16Syousuu: ["ｎ進法 小数部", "0"], EditBase: ["基数 ｎ", "16"],
+    };
+    for (const [id, [name, text]] of Object.entries(names)) {
+      assert.equal(await page.getByRole("textbox", {name, exact: true}).getAttribute("id"), id);
+      assert.equal(await page.inputValue(`#${id}`), text, id);
+    }
+    assert.equal(await page.getByRole("button", {name: "１０進法 → ｎ進法 に変換"}).textContent(), "↓");
+    assert.equal(await page.getByRole("button", {name: "ｎ進法 → １０進法 に変換"}).textContent(), "↑");
+    assert.equal(await focused(page), "Edit10Seisuu");
+    assert.equal(await page.evaluate(() => window.getSelection().toString() ||
+      document.activeElement.value.slice(document.activeElement.selectionStart, document.activeElement.selectionEnd)),
+      "123456");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await answerBoxes(page), []);
+    assert.deepEqual(await rowTexts.down(page), ["1E240", "7'BFA2608C6F2D593"]);
+    assert.equal(await focused(page), "Edit10Seisuu");
+  }));
+
+  // Which arrow Enter clicks after the focus went through these fields.
+  const defaults = [
+    {name: "decimal whole part", path: ["Edit10Seisuu"], direction: "down"},
+    {name: "decimal fraction", path: ["Edit10Syousuu"], direction: "down"},
+    {name: "radix-n whole part", path: ["Edit16Seisuu"], direction: "up"},
+    {name: "radix-n fraction", path: ["Edit16Syousuu"], direction: "up"},
+    {name: "radix field after the radix-n row", path: ["Edit16Syousuu", "EditBase"], direction: "up"},
+    {name: "radix field after the decimal row", path: ["Edit16Seisuu", "Edit10Syousuu", "EditBase"], direction: "down"},
+  ];
+  for (const {name, path, direction} of defaults) {
+    test(`Enter in the ${name} converts ${direction}`, () => withPage({}, async (page) => {
+      await page.fill("#Edit16Seisuu", "FF");
+      await page.fill("#Edit16Syousuu", "8");
+      for (const id of path) await page.focus(`#${id}`);
+      await page.keyboard.press("Enter");
+      await answerBoxes(page);
+      if (direction === "down") assert.deepEqual(await rowTexts.down(page), ["1E240", "7'BFA2608C6F2D593"]);
+      else assert.deepEqual(await rowTexts.up(page), ["255", "5"]);
+      assert.equal(await focused(page), path.at(-1));
+    }));
+  }
+
+  test("Enter with Shift, Ctrl or Alt does nothing", () => withPage({}, async (page) => {
+    for (const key of ["Shift+Enter", "Control+Enter", "Alt+Enter"]) await page.keyboard.press(key);
+    assert.deepEqual(await rowTexts.down(page), ["0", "0"]);
+  }));
+
+  test("a radix outside 2 to 36 is set back to 16 before anything is read", () => withPage({}, async (page) => {
+    const result = await convertIn(page, {direction: "down", radix: "37", number: "255.5"});
+    assert.deepEqual(result, {whole: "FF", fraction: "8", messages: []});
+    assert.equal(await page.inputValue("#EditBase"), "16");
+  }));
+});
+
+describe("notices and error reports", () => {
+  // Each way of closing a box, and where the focus goes after it.
+  for (const key of ["Enter", "Space", "Escape"]) {
+    test(`a notice is an alertdialog named by its message, closed by ${key}`, () => withPage({}, async (page) => {
+      await page.fill("#Edit10Seisuu", "1x");
+      await page.fill("#Edit10Syousuu", "5");
+      await page.focus("#Edit10Seisuu");
+      await page.keyboard.press("Enter");
+      const box = page.getByRole("alertdialog", {name: "x は使えません"});
+      await box.waitFor();
+      assert.equal(await focused(page), "MessageOK");
+      // Nothing after the notice is written before it is closed.
+      assert.deepEqual(await rowTexts.down(page), ["0", "0"]);
+      await page.keyboard.press(key);
+      await answerBoxes(page);
+      assert.deepEqual(await rowTexts.down(page), ["1", "8"]);
+      assert.equal(await focused(page), "Edit10Seisuu");
+    }));
+  }
+
+  test("the OK button closes a notice", () => withPage({}, async (page) => {
+    await page.fill("#Edit10Syousuu", "5''");
+    await page.focus("#Edit10Syousuu");
+    await page.keyboard.press("Enter");
+    await page.getByRole("alertdialog", {name: "' は循環節の直前にだけつけてください"}).waitFor();
+    await page.getByRole("button", {name: "OK"}).click();
+    await answerBoxes(page);
+    assert.equal(await focused(page), "Edit10Syousuu");
+  }));
+
+  // An error stops the command at its step; what was written stays.
+  const errors = [
+    {name: "integer overflow in the whole part", radix: "16", number: "2147483647.5",
+     message: "整数のオーバーフロー.", written: ["0", "0"]},
+    {name: "range error after the whole part", radix: "16", number: "7.12341",
+     message: "範囲チェックエラー.", written: ["7", "0"]},
+    {name: "a radix that is no integer", radix: "abc", number: "1.5",
+     message: "'abc' は整数ではありません.", written: ["0", "0"]},
+  ];
+  for (const {name, radix, number, message, written} of errors) {
+    test(`error report: ${name}`, () => withPage({}, async (page) => {
+      await page.fill("#EditBase", radix);
+      const [whole, fraction] = number.split(".");
+      await page.fill("#Edit10Syousuu", fraction);
+      await page.fill("#Edit10Seisuu", whole);
+      await page.keyboard.press("Enter");
+      await page.getByRole("alertdialog", {name: message}).waitFor();
+      assert.equal(await page.isVisible("#ErrorIcon"), true);
+      assert.equal(await focused(page), "MessageOK");
+      assert.deepEqual(await rowTexts.down(page), written);
+      await page.keyboard.press("Enter");
+      assert.deepEqual(await answerBoxes(page), []);
+      assert.equal(await focused(page), "Edit10Seisuu");
+    }));
+  }
+});

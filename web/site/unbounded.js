@@ -1,0 +1,46 @@
+// The page's side of the unbounded worker: one conversion at a time, the
+// worker started on first use and started afresh after a cancel.
+export class UnboundedRunner {
+  #worker = null;
+  #pending = null;
+  #next = 0;
+
+  // Starts the worker, which fetches the GMP module, before the first
+  // conversion needs it.
+  warmUp() {
+    if (this.#worker) return;
+    this.#worker = new Worker(new URL("unbounded_worker.js", import.meta.url), {type: "module"});
+    this.#worker.onmessage = ({data}) => {
+      if (!this.#pending || data.id !== this.#pending.id) return;
+      const {resolve} = this.#pending;
+      this.#pending = null;
+      resolve(data.events);
+    };
+    // A worker that cannot start (its module not to be had offline) ends
+    // the conversion as a cancel does.
+    this.#worker.onerror = (event) => {
+      event.preventDefault();
+      this.cancel();
+    };
+  }
+
+  // The conversion's events, or null when it was cancelled.
+  convert(request) {
+    this.warmUp();
+    const id = ++this.#next;
+    return new Promise((resolve) => {
+      this.#pending = {id, resolve};
+      this.#worker.postMessage({id, ...request});
+    });
+  }
+
+  cancel() {
+    if (!this.#pending) return;
+    const {resolve} = this.#pending;
+    this.#pending = null;
+    this.#worker.terminate();
+    this.#worker = null;
+    this.warmUp();
+    resolve(null);
+  }
+}

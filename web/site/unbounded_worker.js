@@ -1,0 +1,12 @@
+// Runs unbounded conversions off the page's thread: the GMP module loads
+// when the worker starts, and a conversion too long to wait for ends with
+// the worker.
+import createModule from "./zunabi_page_unbounded.mjs";
+
+const core = createModule();
+
+self.onmessage = async ({data}) => {
+  const module = await core;
+  const events = module.convert(data.direction, data.texts, data.capDigits, data.capName, data.language);
+  self.postMessage({id: data.id, events});
+};
