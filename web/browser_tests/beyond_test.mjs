@@ -3,10 +3,9 @@
 // the shareable address, English, and use with no network.
 import {after, before, describe, test} from "node:test";
 import assert from "node:assert/strict";
-import {answerBoxes, convertIn, focused, launch, openPage, rowTexts, serve, useBrowser} from "./harness.mjs";
+import {convertIn, focused, launch, openPage, rowTexts, serve, useBrowser} from "./harness.mjs";
 
-const shared = useBrowser({before, after});
-const {withPage} = shared;
+const {withPage} = useBrowser({before, after});
 const gmpModule = (url) => /zunabi_page_unbounded\.(mjs|wasm)$/.test(url);
 
 describe("numbers of any size", () => {

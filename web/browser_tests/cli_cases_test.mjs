@@ -2,7 +2,7 @@
 // the same input: the result, the notices and the error, in both modes.
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
-import {execFileSync, spawnSync} from "node:child_process";
+import {spawnSync} from "node:child_process";
 import {convertIn, useBrowser} from "./harness.mjs";
 
 const {withPage} = useBrowser({before, after});

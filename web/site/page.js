@@ -261,9 +261,11 @@ $("UnboundedSwitch").addEventListener("change", () => {
 // ---- start-up
 
 async function start() {
+  // The core compiles while the page is laid out.
+  const loading = createModule();
   language = chooseLanguage();
   applyLanguage();
-  core = await createModule();
+  core = await loading;
   const fields = core.fields();
   fieldIds = fields.map((field) => field.name);
   for (const field of fields) setField(field.name, field.startUp);
