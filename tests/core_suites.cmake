@@ -1,0 +1,24 @@
+# The suites of the layers below the front ends and the models they check
+# against, for every target the core is built for: the native build and the
+# wasm32 one each define zunabi_core_suite(name SOURCES ... LIBS ...) and
+# include this.
+set(core_tests_dir ${CMAKE_CURRENT_LIST_DIR})
+
+# The independent model that property tests and the fuzzer check against.
+add_library(zunabi_reference STATIC ${core_tests_dir}/reference/reference.cpp)
+add_library(zunabi::reference ALIAS zunabi_reference)
+target_include_directories(zunabi_reference PUBLIC ${core_tests_dir})
+zunabi_target_options(zunabi_reference)
+
+# The same for the unbounded mode, in big numbers.
+add_library(zunabi_big_reference STATIC ${core_tests_dir}/reference/big_reference.cpp)
+add_library(zunabi::big_reference ALIAS zunabi_big_reference)
+target_include_directories(zunabi_big_reference PUBLIC ${core_tests_dir})
+target_link_libraries(zunabi_big_reference PUBLIC PkgConfig::GMPXX)
+zunabi_target_options(zunabi_big_reference)
+
+zunabi_core_suite(platform_test SOURCES platform_test.cpp LIBS zunabi::platform)
+zunabi_core_suite(arith_test SOURCES whole_number_test.cpp recurring_fraction_test.cpp LIBS zunabi::arith)
+zunabi_core_suite(converter_test SOURCES conversion_commands_test.cpp LIBS zunabi::converter)
+zunabi_core_suite(unbounded_test SOURCES unbounded_test.cpp LIBS zunabi::unbounded zunabi::big_reference)
+zunabi_core_suite(property_test SOURCES property_test.cpp LIBS zunabi::converter zunabi::reference)
