@@ -41,7 +41,7 @@ std::string_view LeadingUtf8Char(std::string_view text)
 
 void RequireRadix(std::int32_t radix)
 {
-    if (radix < kMinRadix || radix > kMaxRadix) throw ERangeError();
+    if (!IsRadix(radix)) throw ERangeError();
 }
 
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices)

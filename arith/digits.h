@@ -1,7 +1,6 @@
 // The digit alphabet shared by every radix, and the pieces both readers use.
 #pragma once
 
-#include "platform/errors.h"
 #include "platform/notice_sink.h"
 
 #include <array>
@@ -39,16 +38,12 @@ inline int DigitValue(std::int32_t radix, char c) noexcept
     return value < radix ? value : -1;
 }
 
-// Writers divide by the radix, so they refuse one outside 2 to 36 with
-// ERangeError; the conversion commands never pass one.
-void RequireRadix(std::int32_t radix);
+// Writers divide by the radix, so they refuse one outside 2 to 36 with the
+// range error; the conversion commands never pass one.
+constexpr bool IsRadix(std::int32_t radix) { return radix >= kMinRadix && radix <= kMaxRadix; }
 
-// The alphabet character of a digit value; ERangeError outside the alphabet.
-inline char DigitChar(std::int32_t value)
-{
-    if (value < 0 || value >= static_cast<std::int32_t>(DigitChars.size())) throw ERangeError();
-    return DigitChars[static_cast<std::size_t>(value)];
-}
+// The same, throwing ERangeError.
+void RequireRadix(std::int32_t radix);
 
 // The notice for a character that stops a reader, naming the whole character
 // at the start of rest: one UTF-8 sequence, or U+FFFD for a byte that begins

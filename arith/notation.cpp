@@ -17,7 +17,11 @@ bool IsDigit(std::int32_t radix, char c, LetterCase letters)
 WholeDigits ScanWhole(std::int32_t radix, std::string_view text, LetterCase letters)
 {
     std::size_t i = 0;
-    while (i < text.size() && IsDigit(radix, text[i], letters)) ++i;
+    // The window's own case without the test for lower case at each character.
+    if (letters == LetterCase::UpperOnly)
+        while (i < text.size() && DigitValue(radix, text[i]) >= 0) ++i;
+    else
+        while (i < text.size() && IsDigit(radix, text[i], letters)) ++i;
     return {text.substr(0, i), i < text.size() ? ReadStop::BadChar : ReadStop::AtEnd};
 }
 
@@ -51,16 +55,20 @@ void NoticeStop(ReadStop stop, std::string_view rest, NoticeSink& notices)
     if (stop == ReadStop::SecondMark) notices.ShowMessage({MessageId::MisplacedMark, {}});
 }
 
+std::array<std::string_view, 3> FractionTextPieces(const WrittenFraction& fraction)
+{
+    static constexpr char kMark[] = {kRecurringMark};
+    if (fraction.nonRecurring.empty() && fraction.recurring.empty()) return {"0", {}, {}};
+    if (fraction.recurring.empty()) return {fraction.nonRecurring, {}, {}};
+    return {fraction.nonRecurring, std::string_view(kMark, 1), fraction.recurring};
+}
+
 std::string FractionText(const WrittenFraction& fraction)
 {
-    if (fraction.nonRecurring.empty() && fraction.recurring.empty()) return "0";
+    const auto pieces = FractionTextPieces(fraction);
     std::string text;
-    text.reserve(fraction.nonRecurring.size() + 1 + fraction.recurring.size());
-    text += fraction.nonRecurring;
-    if (!fraction.recurring.empty()) {
-        text += kRecurringMark;
-        text += fraction.recurring;
-    }
+    text.reserve(pieces[0].size() + pieces[1].size() + pieces[2].size());
+    for (std::string_view piece : pieces) text += piece;
     return text;
 }
 

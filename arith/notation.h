@@ -6,6 +6,7 @@
 
 #include "platform/notice_sink.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,10 @@ struct WrittenFraction {
 // The field's text: the mark in front of the recurring digits, and "0" for
 // no digits at all.
 std::string FractionText(const WrittenFraction& fraction);
+
+// The same text in the pieces it is joined from, for an output that takes
+// them one by one; they live as long as the fraction.
+std::array<std::string_view, 3> FractionTextPieces(const WrittenFraction& fraction);
 
 // A text cut at its first recurring mark: what is before it and, when there
 // is one, what follows it.

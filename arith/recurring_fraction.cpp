@@ -3,7 +3,7 @@
 #include "arith/checked.h"
 #include "arith/digits.h"
 #include "arith/notation.h"
-#include "platform/errors.h"
+#include "arith/digit_step.h"
 
 #include <algorithm>
 #include <array>
@@ -20,45 +20,51 @@ struct Section {
     std::int32_t scale = 1;
 };
 
-// Remainders met by the writer: the 1-based output position of the digit each
-// produced, 0 for one not met. 16-bit entries keep the table at 128 KiB.
-constexpr std::size_t kRemainderTableSize = 65536;
-using RemainderTable = std::array<std::uint16_t, kRemainderTableSize>;
-
-std::uint16_t& Entry(RemainderTable& table, std::int32_t index)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= table.size()) throw ERangeError();
-    return table[static_cast<std::size_t>(index)];
-}
-
-std::uint16_t CheckedPosition(std::size_t position)
-{
-    if (position > 0xFFFF) throw ERangeError();
-    return static_cast<std::uint16_t>(position);
-}
+// What the writer keeps between calls. The remainder table holds, for each
+// remainder met, the 1-based output position of the digit it produced, 0 for
+// one not met; 16-bit entries keep it at 128 KiB, and it is clear between
+// calls. The digits, and the remainders met in order, go into buffers as long
+// as the longest expansion.
+constexpr std::size_t kRemainderTableSize = DigitStep::kMaxDenominator;
+struct WriterMemory {
+    std::array<std::uint16_t, kRemainderTableSize> table{};
+    std::array<char, kRemainderTableSize> digits;
+    std::array<std::uint16_t, kRemainderTableSize> met;
+};
 
 }  // namespace
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b)
 {
-    while (b > 0) {
-        const std::int32_t r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
+    // What Euclid's loop gives at once: a when b <= 0, and b when a <= 0,
+    // whose remainder by b is not above 0.
+    if (b <= 0) return a;
+    if (a <= 0) return b;
+    // Otherwise the greatest common divisor, found by halving and
+    // subtracting (Stein's algorithm): the reader reduces every fraction
+    // with it, and a division takes longer than the few steps of a shift.
+    auto u = static_cast<std::uint32_t>(a);
+    auto v = static_cast<std::uint32_t>(b);
+    const int shift = __builtin_ctz(u | v);
+    u >>= __builtin_ctz(u);
+    do {
+        v >>= __builtin_ctz(v);
+        const std::uint32_t smaller = std::min(u, v);
+        v = std::max(u, v) - smaller;
+        u = smaller;
+    } while (v != 0);
+    return static_cast<std::int32_t>(u << shift);
 }
 
-FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
+Expected<FractionValue> TryBaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
 {
     const FractionDigits scan = ScanFraction(radix, text, LetterCase::UpperOnly);
     Section sections[2];
     for (int k = 0; k < 2; ++k) {
         Section& s = sections[k];
-        for (char c : k == 0 ? scan.nonRecurring : scan.recurring) {
-            s.value = CheckedAppendDigit(s.value, radix, DigitValue(radix, c));
-            s.scale = CheckedMul(s.scale, radix);
-        }
+        for (char c : k == 0 ? scan.nonRecurring : scan.recurring)
+            if (!CheckedAppendDigit(s.value, radix, DigitValue(radix, c)) || !CheckedMul(s.scale, radix, s.scale))
+                return Fail(MessageId::IntOverflow);
     }
     // The digits read overflow before the notice on where reading stopped,
     // and their combination after it.
@@ -70,64 +76,62 @@ FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, Notic
     std::int32_t denominator = b1;
     if (b2 != 1) {
         // 0.x'y = (x * (n^|y| - 1) + y) / (n^|x| * (n^|y| - 1))
-        const std::int32_t t = CheckedSub(b2, 1);
-        numerator = CheckedAdd(CheckedMul(t, a1), a2);
-        denominator = CheckedMul(t, b1);
+        std::int32_t t, scaled;
+        if (!CheckedSub(b2, 1, t) || !CheckedMul(t, a1, scaled) || !CheckedAdd(scaled, a2, numerator) ||
+            !CheckedMul(t, b1, denominator))
+            return Fail(MessageId::IntOverflow);
     }
     const std::int32_t g = Gcd(numerator, denominator);
-    return {numerator / g, denominator / g};
+    return FractionValue{numerator / g, denominator / g};
+}
+
+FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
+{
+    return TryBaseStrToFraction(radix, text, notices).ValueOrThrow();
+}
+
+Expected<WrittenFraction> TryFractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
+{
+    if (!IsRadix(radix) || denominator < 1 || static_cast<std::size_t>(denominator) > kRemainderTableSize)
+        return Fail(MessageId::RangeError);
+    if (numerator == denominator) return WrittenFraction{{}, std::string(1, DigitChars[radix - 1])};
+    // A larger numerator would make a first digit at or past the radix.
+    if (numerator < 0 || numerator > denominator) return Fail(MessageId::RangeError);
+
+    // The table and the buffers are checked once, here, rather than at every
+    // digit: a remainder is below q <= 2^16, so within the table; a digit,
+    // r * n / q with r < q, is below n <= 36, so within the alphabet; and
+    // every digit but a lone 0 comes from a distinct remainder from 1 to
+    // q - 1, so there are at most 65,535 of them and each position fits
+    // 16 bits.
+    thread_local const auto memoryOwner = std::make_unique<WriterMemory>();
+    auto& [table, digits, met] = *memoryOwner;
+    const DigitStep step(static_cast<std::uint32_t>(radix), static_cast<std::uint32_t>(denominator));
+    auto r = static_cast<std::uint32_t>(numerator);
+    std::uint32_t count = 0;
+    do {
+        met[count] = static_cast<std::uint16_t>(r);
+        table[r] = static_cast<std::uint16_t>(++count);
+        const std::uint32_t digit = step.Digit(r);
+        r = step.Next(r, digit);
+        digits[count - 1] = DigitChars[digit];
+    } while (r != 0 && table[r] == 0);
+    // A remainder met again starts the recurring part at its digit.
+    const std::uint32_t start = r != 0 ? table[r] - 1u : count;
+
+    // Cleared before anything is allocated, so that the table stays clear
+    // whatever happens next. A long expansion met most remainders below the
+    // denominator: clearing them all is the faster.
+    if (std::size_t{count} * 16 >= step.Denominator())
+        std::fill_n(table.begin(), step.Denominator(), std::uint16_t{0});
+    else
+        for (std::uint32_t k = 0; k < count; ++k) table[met[k]] = 0;
+    return WrittenFraction{std::string(digits.data(), start), std::string(digits.data() + start, count - start)};
 }
 
 WrittenFraction FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
 {
-    RequireRadix(radix);
-    if (denominator < 1 || static_cast<std::size_t>(denominator) > kRemainderTableSize)
-        throw ERangeError();
-    if (numerator == denominator) return {{}, std::string(1, DigitChar(radix - 1))};
-
-    // One table for every call, clear between calls. Clearing only the
-    // remainders met, rather than every entry below the denominator, keeps a
-    // short expansion of a large denominator as cheap as its digits.
-    thread_local const auto tableOwner = std::make_unique<RemainderTable>();
-    RemainderTable* const table = tableOwner.get();
-    WrittenFraction written;
-    std::string& output = written.nonRecurring;
-    try {
-        std::int32_t r = numerator;
-        do {
-            Entry(*table, r) = CheckedPosition(output.size() + 1);
-            r = CheckedMul(r, radix);
-            const std::int32_t digit = r / denominator;
-            r %= denominator;
-            // A digit at or past the radix means the value was not below 1.
-            if (digit >= radix) throw ERangeError();
-            output += DigitChar(digit);
-        } while (r != 0 && Entry(*table, r) == 0);
-
-        if (r != 0) {
-            const std::size_t start = Entry(*table, r) - 1u;
-            written.recurring = output.substr(start);
-            output.resize(start);
-        }
-    } catch (...) {
-        table->fill(0);
-        throw;
-    }
-    // A long expansion met most remainders below the denominator: clearing
-    // them all is the faster. A short one walks its remainders again, each
-    // digit d having taken r to r * radix - d * q.
-    const std::size_t digits = written.nonRecurring.size() + written.recurring.size();
-    if (digits * 16 >= static_cast<std::size_t>(denominator)) {
-        std::fill_n(table->begin(), denominator, std::uint16_t{0});
-    } else {
-        std::int32_t r = numerator;
-        for (const std::string* run : {&written.nonRecurring, &written.recurring})
-            for (char c : *run) {
-                (*table)[static_cast<std::size_t>(r)] = 0;
-                r = r * radix - DigitValue(radix, c) * denominator;
-            }
-    }
-    return written;
+    return TryFractionToBaseStr(radix, numerator, denominator).ValueOrThrow();
 }
 
 }  // namespace zunabi

@@ -9,23 +9,16 @@
 
 namespace zunabi::cli {
 
-void OutputBuffer::Write(std::string_view text)
+void OutputBuffer::WriteFilling(std::string_view text)
 {
     if (error_) return;
-    if (buffer_.size() + text.size() >= kCapacity && text.size() >= kCapacity) {
+    if (text.size() >= kCapacity) {
         // A text longer than the buffer goes out as it is, not through it.
         Flush();
         WriteOut(text);
         return;
     }
     buffer_ += text;
-    if (buffer_.size() >= kCapacity) Flush();
-}
-
-void OutputBuffer::Write(char c)
-{
-    if (error_) return;
-    buffer_ += c;
     if (buffer_.size() >= kCapacity) Flush();
 }
 

@@ -21,14 +21,23 @@ public:
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-    void Write(std::string_view text);
-    void Write(char c);
+    // What fits goes into the buffer at once: a line takes several writes.
+    void Write(std::string_view text)
+    {
+        if (error_ == 0 && buffer_.size() + text.size() < kCapacity)
+            buffer_ += text;
+        else
+            WriteFilling(text);
+    }
+    void Write(char c) { Write(std::string_view(&c, 1)); }
     // The end of a line: written out now when line-buffered.
     void EndLine();
     void Flush();
     int Error() const { return error_; }  // 0, or the errno of the failed write
 
 private:
+    // A text that fills the buffer, or after a failed write.
+    void WriteFilling(std::string_view text);
     void WriteOut(std::string_view text);
     static constexpr std::size_t kCapacity = 64 * 1024;
     int fd_;

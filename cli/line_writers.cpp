@@ -35,7 +35,7 @@ public:
         }
         out.Write(*outcome.whole);
         out.Write('.');
-        out.Write(FractionText(*outcome.fraction));
+        for (std::string_view piece : FractionTextPieces(*outcome.fraction)) out.Write(piece);
     }
 };
 

@@ -15,8 +15,10 @@ public:
                  const RadixCorrected& radixCorrected);
 
     std::string Text(Field field) const override;
-    // The fraction the command writes comes back to its caller in parts.
     void SetText(Field field, const std::string& text) override;
+    // The fraction the command writes comes back to its caller in parts,
+    // never made a text here.
+    void SetFraction(Field, const WrittenFraction&) override {}
 
 private:
     const Row& source_;

@@ -11,6 +11,10 @@
 namespace zunabi::cli {
 
 struct NumberOutcome {
+    // Made once a number: a constructor of its own sets only what it must,
+    // where the implicit one zeroes every byte first.
+    NumberOutcome() {}
+
     std::vector<std::string> notices;
     std::optional<std::string> whole;  // written to the target row, when it was
     std::optional<WrittenFraction> fraction;

@@ -11,13 +11,15 @@ NumberOutcome WindowConversion::ConvertNumber(std::string_view number) const
     NumberOutcome outcome;
     CollectedNotices notices(outcome.notices);
     NumberFields fields(setting_.direction, setting_.radix, SplitNumber(number), outcome, setting_.radixCorrected);
-    try {
-        Conversion conversion = ConvertRow(setting_.direction, fields, notices);
-        outcome.fraction = std::move(conversion.fraction);
-        if (setting_.withValue) outcome.value = AsRatio(conversion.value);
-    } catch (const Exception& e) {
-        outcome.error = ErrorReportText(e);
+    // The command's errors as values: a number in a long input that ends in
+    // an error costs no more than one that converts.
+    Expected<Conversion> conversion = TryConvertRow(setting_.direction, fields, notices);
+    if (!conversion) {
+        outcome.error = ErrorReportText(MessageText(conversion.Error()));
+        return outcome;
     }
+    outcome.fraction = std::move(conversion->fraction);
+    if (setting_.withValue) outcome.value = AsRatio(conversion->value);
     return outcome;
 }
 

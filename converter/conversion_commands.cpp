@@ -10,20 +10,27 @@ namespace {
 
 constexpr std::int32_t kFallbackRadix = 16;
 
-std::int32_t FixRadix(ConverterFields& fields)
+Expected<std::int32_t> FixRadix(ConverterFields& fields)
 {
-    const RadixChoice choice = RadixFromText(fields.Text(Field::EditBase));
-    if (choice.corrected) fields.SetText(Field::EditBase, IntToStr(choice.radix));
-    return choice.radix;
+    Expected<RadixChoice> choice = TryRadixFromText(fields.Text(Field::EditBase));
+    if (!choice) return std::move(choice).TakeError();
+    if (choice->corrected) fields.SetText(Field::EditBase, IntToStr(choice->radix));
+    return choice->radix;
 }
 
 }  // namespace
 
+Expected<RadixChoice> TryRadixFromText(std::string_view text)
+{
+    Expected<std::int32_t> radix = TryStrToInt(text);
+    if (!radix) return std::move(radix).TakeError();
+    if (!IsRadix(*radix)) return RadixChoice{kFallbackRadix, true};
+    return RadixChoice{*radix, false};
+}
+
 RadixChoice RadixFromText(std::string_view text)
 {
-    const std::int32_t radix = StrToInt(text);
-    if (radix < kMinRadix || radix > kMaxRadix) return {kFallbackRadix, true};
-    return {radix, false};
+    return TryRadixFromText(text).ValueOrThrow();
 }
 
 DecimalRatio AsRatio(const NumberValue& value)
@@ -35,22 +42,37 @@ DecimalRatio AsRatio(const NumberValue& value)
     return {std::to_string(p), std::to_string(q)};
 }
 
-Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
+Expected<Conversion> TryConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
 {
-    const std::int32_t radix = FixRadix(fields);
-    const std::int32_t from = SourceRadix(direction, radix);
-    const std::int32_t to = TargetRadix(direction, radix);
+    Expected<std::int32_t> radix = FixRadix(fields);
+    if (!radix) return std::move(radix).TakeError();
+    const std::int32_t from = SourceRadix(direction, *radix);
+    const std::int32_t to = TargetRadix(direction, *radix);
     const Row& source = SourceRow(direction);
     const Row& target = TargetRow(direction);
 
     Conversion conversion;
     NumberValue& value = conversion.value;
-    value.whole = BaseStrToInt(from, fields.Text(source.whole), notices);
-    value.fraction = BaseStrToFraction(from, fields.Text(source.fraction), notices);
-    fields.SetText(target.whole, IntToBaseStr(to, value.whole));
-    conversion.fraction = FractionToBaseStr(to, value.fraction.numerator, value.fraction.denominator);
-    fields.SetText(target.fraction, FractionText(conversion.fraction));
+    Expected<std::int32_t> whole = TryBaseStrToInt(from, fields.Text(source.whole), notices);
+    if (!whole) return std::move(whole).TakeError();
+    value.whole = *whole;
+    Expected<FractionValue> fraction = TryBaseStrToFraction(from, fields.Text(source.fraction), notices);
+    if (!fraction) return std::move(fraction).TakeError();
+    value.fraction = *fraction;
+
+    Expected<std::string> wholeText = TryIntToBaseStr(to, value.whole);
+    if (!wholeText) return std::move(wholeText).TakeError();
+    fields.SetText(target.whole, *wholeText);
+    Expected<WrittenFraction> written = TryFractionToBaseStr(to, value.fraction.numerator, value.fraction.denominator);
+    if (!written) return std::move(written).TakeError();
+    conversion.fraction = std::move(*written);
+    fields.SetFraction(target.fraction, conversion.fraction);
     return conversion;
+}
+
+Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
+{
+    return TryConvertRow(direction, fields, notices).ValueOrThrow();
 }
 
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices)

@@ -3,6 +3,7 @@
 
 #include "arith/recurring_fraction.h"
 #include "converter/converter_fields.h"
+#include "platform/expected.h"
 #include "platform/notice_sink.h"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ struct RadixChoice {
     std::int32_t radix;
     bool corrected;  // the text said something outside 2 to 36
 };
+Expected<RadixChoice> TryRadixFromText(std::string_view text);
 RadixChoice RadixFromText(std::string_view text);
 
 // What a conversion read, and the fraction it wrote in parts.
@@ -40,12 +42,16 @@ struct Conversion {
     WrittenFraction fraction;
 };
 
-// Both commands first read the radix from EditBase (EConvertError for a text
-// that is not an integer) and put a radix outside 2 to 36 back to 16, then
-// read the whole part and the fraction of the source row, then write the
-// whole part and the fraction of the target row, in that order. An error
-// (EIntOverflow, ERangeError) ends the command at its step and leaves every
-// text set before it.
+// Both commands first read the radix from EditBase (the not-an-integer error
+// for a text that is not an integer) and put a radix outside 2 to 36 back to
+// 16, then read the whole part and the fraction of the source row, then
+// write the whole part and the fraction of the target row, in that order.
+// An error (integer overflow, range) ends the command at its step and leaves
+// every text set before it. The error comes back as the value here.
+Expected<Conversion> TryConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices);
+
+// The same, the error raised as its exception: EConvertError, EIntOverflow,
+// ERangeError.
 Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices);
 
 // The down arrow: decimal row to radix-n row.

@@ -2,6 +2,8 @@
 // two rows they form.
 #pragma once
 
+#include "arith/notation.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +57,9 @@ public:
     virtual ~ConverterFields() = default;
     virtual std::string Text(Field field) const = 0;
     virtual void SetText(Field field, const std::string& text) = 0;
+    // A fraction field set to a written fraction: its text, unless the
+    // fields would rather have the parts.
+    virtual void SetFraction(Field field, const WrittenFraction& fraction) { SetText(field, FractionText(fraction)); }
 };
 
 // Fields held in memory, starting with the window's start-up texts.

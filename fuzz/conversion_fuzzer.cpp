@@ -3,7 +3,8 @@
 // row) and checks every step against the independent model: which notices
 // come and in what order, which texts are set, which error ends the command
 // with which message, and that a written fraction is the exact and shortest
-// expansion of the value read.
+// expansion of the value read; and that the commands' way without
+// exceptions does and returns the same as the way that throws.
 #include "converter/conversion_commands.h"
 #include "platform/errors.h"
 #include "reference/reference.h"
@@ -135,6 +136,26 @@ void Check(const std::array<std::string, zunabi::kFieldCount>& texts, Direction 
         message = MessageText(e.Content());
     }
     // Anything else leaving the command is a finding: libFuzzer reports it.
+
+    // The way without exceptions does the same, step for step, and returns
+    // the error the other threw.
+    Recorder returned;
+    for (Field field : zunabi::kAllFields) returned.memory.SetText(field, texts[zunabi::FieldIndex(field)]);
+    const zunabi::Expected<zunabi::Conversion> result = zunabi::TryConvertRow(direction, returned.fields, returned);
+    const Outcome returnedOutcome = result.HasValue()                                          ? Outcome::Done
+                                    : result.Error().id == zunabi::MessageId::NotAnInteger ? Outcome::ConvertError
+                                    : result.Error().id == zunabi::MessageId::IntOverflow  ? Outcome::Overflow
+                                    : result.Error().id == zunabi::MessageId::RangeError   ? Outcome::Range
+                                                                                           : Outcome::Done;
+    if (returnedOutcome != outcome || (!result.HasValue() && MessageText(result.Error()) != message))
+        Fail("the error returned is not the one thrown");
+    if (returned.events.size() != recorder.events.size()) Fail("the two ways took different steps");
+    for (std::size_t k = 0; k < returned.events.size(); ++k) {
+        const Event& a = returned.events[k];
+        const Event& b = recorder.events[k];
+        if (a.isNotice != b.isNotice || a.field != b.field || a.text != b.text)
+            Fail("the two ways differ at step " + std::to_string(k));
+    }
 
     const Prediction p = Predict(texts, direction);
     if (outcome != p.outcome) Fail("the command ended otherwise than the model says");

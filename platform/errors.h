@@ -40,6 +40,10 @@ public:
     ERangeError() : Exception({MessageId::RangeError, {}}) {}
 };
 
+// Raises the error the message names as its own class: EConvertError,
+// EIntOverflow or ERangeError.
+[[noreturn]] void ThrowError(const Message& error);
+
 // The text of the error report: the message, with "." appended when its last
 // character sorts after ".".
 std::string ErrorReportText(std::string_view message);

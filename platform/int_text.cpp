@@ -1,7 +1,5 @@
 #include "platform/int_text.h"
 
-#include "platform/errors.h"
-
 #include <optional>
 
 namespace zunabi {
@@ -52,7 +50,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text)
 
 }  // namespace
 
-std::int32_t StrToInt(std::string_view text)
+Expected<std::int32_t> TryStrToInt(std::string_view text)
 {
     std::string_view rest = text;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -65,8 +63,13 @@ std::int32_t StrToInt(std::string_view text)
     else
         value = ParseDecimal(rest);
 
-    if (!value) throw EConvertError(text);
+    if (!value) return Unexpected{{MessageId::NotAnInteger, {std::string(text)}}};
     return *value;
+}
+
+std::int32_t StrToInt(std::string_view text)
+{
+    return TryStrToInt(text).ValueOrThrow();
 }
 
 std::string IntToStr(std::int32_t value)

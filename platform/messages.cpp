@@ -39,15 +39,23 @@ std::string MessageText(const Message& message, Language language)
     const Entry& entry = kCatalogue.at(static_cast<std::size_t>(message.id));
     const std::string_view pattern = language == Language::English ? entry.english : entry.japanese;
     std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size();) {
         // A blank is "{" digit "}"; the catalogue has no other braces.
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
-            const auto k = static_cast<std::size_t>(pattern[i + 1] - '0');
-            if (k < message.args.size()) text += message.args[k];
-            i += 2;
-            continue;
+        const std::size_t brace = pattern.find('{', i);
+        if (brace == std::string_view::npos) {
+            text += pattern.substr(i);
+            break;
         }
-        text += pattern[i];
+        text += pattern.substr(i, brace - i);
+        if (brace + 2 < pattern.size() && pattern[brace + 2] == '}') {
+            const auto k = static_cast<std::size_t>(pattern[brace + 1] - '0');
+            if (k < message.args.size()) text += message.args[k];
+            i = brace + 3;
+        } else {
+            text += '{';
+            i = brace + 1;
+        }
     }
     return text;
 }

@@ -3,6 +3,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <typeinfo>
 
 namespace {
 
@@ -152,5 +154,90 @@ TEST(CommandErrors, LargeDenominatorWritesWholePartOnly)
     EXPECT_NO_THROW(Button10To16Click(k, k));
     EXPECT_EQ(k.Text(Field::Edit16Syousuu).substr(0, 4), "1F'9");
 }
+
+// The commands' two ways to report an error: TryConvertRow returns it,
+// ConvertRow (and so each button) throws it. Run on the same texts, both set
+// and show the same things in the same order, and the error returned is the
+// one thrown, of the class its message names.
+struct BothWaysCase {
+    const char* name;
+    zunabi::Direction direction;
+    std::map<Field, std::string> texts;  // put over the start-up texts
+    std::optional<zunabi::MessageId> error;
+};
+
+void PrintTo(const BothWaysCase& row, std::ostream* os) { *os << row.name; }
+
+class BothWays : public testing::TestWithParam<BothWaysCase> {};
+
+TEST_P(BothWays, SameEffectsAndError)
+{
+    const BothWaysCase& row = GetParam();
+    Journal thrown;
+    Journal returned;
+    for (const auto& [field, text] : row.texts) {
+        thrown.Put(field, text);
+        returned.Put(field, text);
+    }
+
+    std::optional<zunabi::Conversion> thrownConversion;
+    std::optional<zunabi::Message> thrownError;
+    try {
+        thrownConversion = zunabi::ConvertRow(row.direction, thrown, thrown);
+    } catch (const zunabi::Exception& e) {
+        thrownError = e.Content();
+        const std::type_info& expected = e.Content().id == zunabi::MessageId::NotAnInteger ? typeid(EConvertError)
+                                         : e.Content().id == zunabi::MessageId::IntOverflow ? typeid(EIntOverflow)
+                                                                                              : typeid(ERangeError);
+        EXPECT_EQ(typeid(e), expected);
+    }
+    const zunabi::Expected<zunabi::Conversion> result = zunabi::TryConvertRow(row.direction, returned, returned);
+
+    EXPECT_EQ(returned.entries, thrown.entries);
+    ASSERT_EQ(result.HasValue(), !thrownError);
+    if (thrownError) {
+        EXPECT_EQ(result.Error(), *thrownError);
+        EXPECT_EQ(result.Error().id, row.error);
+    } else {
+        EXPECT_FALSE(row.error) << "no error where one was expected";
+        EXPECT_EQ(result->value.whole, thrownConversion->value.whole);
+        EXPECT_EQ(result->value.fraction, thrownConversion->value.fraction);
+        EXPECT_EQ(result->fraction, thrownConversion->fraction);
+    }
+}
+
+using zunabi::Direction;
+using zunabi::MessageId;
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, BothWays,
+    testing::Values(
+        BothWaysCase{"down_start_up", Direction::DecimalToRadix, {}, std::nullopt},
+        BothWaysCase{"up_hex", Direction::RadixToDecimal,
+                     {{Field::Edit16Seisuu, "1E240"}, {Field::Edit16Syousuu, "'5"}}, std::nullopt},
+        BothWaysCase{"radix_reset_and_notices", Direction::DecimalToRadix,
+                     {{Field::EditBase, "99"}, {Field::Edit10Seisuu, "12x34"}, {Field::Edit10Syousuu, "12'3'4"}},
+                     std::nullopt},
+        BothWaysCase{"fraction_worth_one", Direction::RadixToDecimal,
+                     {{Field::EditBase, "2"}, {Field::Edit16Seisuu, "1"}, {Field::Edit16Syousuu, "'1"}},
+                     std::nullopt},
+        BothWaysCase{"radix_not_an_integer", Direction::DecimalToRadix, {{Field::EditBase, "abc"}},
+                     MessageId::NotAnInteger},
+        BothWaysCase{"radix_empty", Direction::RadixToDecimal, {{Field::EditBase, ""}}, MessageId::NotAnInteger},
+        BothWaysCase{"whole_overflow_after_radix_reset", Direction::DecimalToRadix,
+                     {{Field::EditBase, "40"}, {Field::Edit10Seisuu, "2147483647"}}, MessageId::IntOverflow},
+        BothWaysCase{"fraction_overflow_after_whole_notice", Direction::DecimalToRadix,
+                     {{Field::Edit10Seisuu, "5z"}, {Field::Edit10Syousuu, "1234567890"}}, MessageId::IntOverflow},
+        BothWaysCase{"combined_denominator_overflow_after_mark_notice", Direction::DecimalToRadix,
+                     {{Field::Edit10Syousuu, "12345'67890'1"}}, MessageId::IntOverflow},
+        BothWaysCase{"recurring_part_too_long_back", Direction::RadixToDecimal,
+                     {{Field::Edit16Seisuu, "1E240"}, {Field::Edit16Syousuu, "7'BFA2608C6F2D593"}},
+                     MessageId::IntOverflow},
+        BothWaysCase{"range_error_after_whole_part", Direction::DecimalToRadix, {{Field::Edit10Syousuu, "12341"}},
+                     MessageId::RangeError},
+        BothWaysCase{"range_error_up_after_reset", Direction::RadixToDecimal,
+                     {{Field::EditBase, "0"}, {Field::Edit16Seisuu, "FFx"}, {Field::Edit16Syousuu, "1234567"}},
+                     MessageId::RangeError}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

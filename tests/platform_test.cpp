@@ -1,8 +1,10 @@
 #include "platform/int_text.h"
+#include "platform/expected.h"
 #include "test_support.h"
 
 #include <cstdint>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace {
 
@@ -26,6 +28,13 @@ TEST_P(StrToIntAccepts, Value)
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
 }
 
+TEST_P(StrToIntAccepts, SameValueWithoutExceptions)
+{
+    const zunabi::Expected<std::int32_t> value = zunabi::TryStrToInt(GetParam().text);
+    ASSERT_TRUE(value.HasValue());
+    EXPECT_EQ(*value, GetParam().value);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrToIntAccepts,
     testing::Values(IntCase{"plain", "16", 16}, IntCase{"leading_spaces", "   36", 36},
@@ -47,6 +56,14 @@ TEST_P(StrToIntRejects, QuotesTextAsTyped)
 {
     const std::string text = GetParam().text;
     EXPECT_THROW_MSG(StrToInt(text), EConvertError, "'" + text + "' は整数ではありません");
+}
+
+TEST_P(StrToIntRejects, ReturnsTheErrorItWouldThrow)
+{
+    const std::string text = GetParam().text;
+    const zunabi::Expected<std::int32_t> value = zunabi::TryStrToInt(text);
+    ASSERT_FALSE(value.HasValue());
+    EXPECT_EQ(value.Error(), EConvertError(text).Content());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,5 +162,41 @@ TEST(Catalogue, ErrorsCarryTheirMessage)
     const std::string withNul("$0\0x", 4);
     EXPECT_EQ(ErrorReportText(EConvertError(withNul)), "'" + withNul + "' は整数ではありません.");
 }
+
+// An error returned as a value is raised as the class its message names,
+// which says the same message.
+struct RaiseCase {
+    const char* name;
+    Message error;
+    const std::type_info& raised;
+    const char* text;
+};
+
+void PrintTo(const RaiseCase& row, std::ostream* os) { *os << row.name; }
+
+class ThrowError : public testing::TestWithParam<RaiseCase> {};
+
+TEST_P(ThrowError, RaisesTheClassOfItsMessage)
+{
+    const RaiseCase& row = GetParam();
+    try {
+        zunabi::ThrowError(row.error);
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const zunabi::Exception& e) {
+        EXPECT_EQ(typeid(e), row.raised);
+        EXPECT_EQ(e.Content(), row.error);
+        EXPECT_STREQ(e.what(), row.text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryError, ThrowError,
+    testing::Values(RaiseCase{"not_an_integer", {MessageId::NotAnInteger, {"12x"}}, typeid(EConvertError),
+                              "'12x' は整数ではありません"},
+                    RaiseCase{"int_overflow", {MessageId::IntOverflow, {}}, typeid(zunabi::EIntOverflow),
+                              "整数のオーバーフロー"},
+                    RaiseCase{"range_error", {MessageId::RangeError, {}}, typeid(zunabi::ERangeError),
+                              "範囲チェックエラー"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

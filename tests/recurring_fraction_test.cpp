@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <random>
 
 namespace zunabi {
 
@@ -98,6 +99,32 @@ TEST(Gcd, Euclid)
     EXPECT_EQ(Gcd(0, 7), 7);
     EXPECT_EQ(Gcd(7, 0), 7);
     EXPECT_EQ(Gcd(1, 1), 1);
+}
+
+// The loop as the reduction is defined, against the faster one used.
+TEST(Gcd, GivesWhatEuclidsLoopGives)
+{
+    auto euclid = [](std::int32_t a, std::int32_t b) {
+        while (b > 0) {
+            const std::int32_t r = a % b;
+            a = b;
+            b = r;
+        }
+        return a;
+    };
+    const std::vector<std::int32_t> edges{0, 1, 2, 3, 6, 64, 65536, 99999900, 1'000'000'000, INT32_MAX,
+                                          -1, -6, INT32_MIN};
+    for (std::int32_t a : edges)
+        for (std::int32_t b : edges) EXPECT_EQ(Gcd(a, b), euclid(a, b)) << a << ", " << b;
+    std::mt19937 random(20261216);
+    for (int k = 0; k < 100'000; ++k) {
+        // Values with common powers of two and odd factors, as fractions
+        // read from digits have.
+        const auto common = static_cast<std::int32_t>(random() % 4096 + 1);
+        const auto a = static_cast<std::int32_t>(random() % (INT32_MAX / common)) * common;
+        const auto b = static_cast<std::int32_t>(random() % (INT32_MAX / common) + 1) * common;
+        ASSERT_EQ(Gcd(a, b), euclid(a, b)) << a << ", " << b;
+    }
 }
 
 struct WriteCase {
