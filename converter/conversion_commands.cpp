@@ -51,8 +51,7 @@ Expected<Conversion> TryConvertRow(Direction direction, ConverterFields& fields,
     const Row& source = SourceRow(direction);
     const Row& target = TargetRow(direction);
 
-    Conversion conversion;
-    NumberValue& value = conversion.value;
+    NumberValue value;
     Expected<std::int32_t> whole = TryBaseStrToInt(from, fields.Text(source.whole), notices);
     if (!whole) return std::move(whole).TakeError();
     value.whole = *whole;
@@ -65,9 +64,8 @@ Expected<Conversion> TryConvertRow(Direction direction, ConverterFields& fields,
     fields.SetText(target.whole, *wholeText);
     Expected<WrittenFraction> written = TryFractionToBaseStr(to, value.fraction.numerator, value.fraction.denominator);
     if (!written) return std::move(written).TakeError();
-    conversion.fraction = std::move(*written);
-    fields.SetFraction(target.fraction, conversion.fraction);
-    return conversion;
+    fields.SetFraction(target.fraction, *written);
+    return Conversion{value, std::move(*written)};
 }
 
 Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
