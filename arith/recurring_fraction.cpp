@@ -48,10 +48,12 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b)
     const int shift = __builtin_ctz(u | v);
     u >>= __builtin_ctz(u);
     do {
+        // u := min(u, v), v := |v - u|, without a branch to mispredict.
         v >>= __builtin_ctz(v);
-        const std::uint32_t smaller = std::min(u, v);
-        v = std::max(u, v) - smaller;
-        u = smaller;
+        const std::uint32_t difference = v - u;
+        const std::uint32_t below = 0u - static_cast<std::uint32_t>(v < u);  // all ones when v < u
+        u += difference & below;
+        v = (difference ^ below) - below;
     } while (v != 0);
     return static_cast<std::int32_t>(u << shift);
 }
@@ -106,15 +108,30 @@ Expected<WrittenFraction> TryFractionToBaseStr(std::int32_t radix, std::int32_t 
     // 16 bits.
     thread_local const auto memoryOwner = std::make_unique<WriterMemory>();
     auto& [table, digits, met] = *memoryOwner;
-    const DigitStep step(static_cast<std::uint32_t>(radix), static_cast<std::uint32_t>(denominator));
+    // Two digits a step: the chain from one remainder to the next is one
+    // multiplication, shift, multiplication and subtraction whether it is
+    // one digit long or two, and the first digit, from the same remainder,
+    // comes beside it.
+    const auto n = static_cast<std::uint32_t>(radix);
+    const DigitStep one(n, static_cast<std::uint32_t>(denominator));
+    const DigitStep two(n * n, static_cast<std::uint32_t>(denominator));
     auto r = static_cast<std::uint32_t>(numerator);
     std::uint32_t count = 0;
     do {
         met[count] = static_cast<std::uint16_t>(r);
         table[r] = static_cast<std::uint16_t>(++count);
-        const std::uint32_t digit = step.Digit(r);
-        r = step.Next(r, digit);
-        digits[count - 1] = DigitChars[digit];
+        const std::uint32_t pair = two.Digit(r);
+        const std::uint32_t first = one.Digit(r);
+        const std::uint32_t middle = one.Next(r, first);
+        digits[count - 1] = DigitChars[first];
+        if (middle == 0 || table[middle] != 0) {
+            r = middle;
+            break;
+        }
+        met[count] = static_cast<std::uint16_t>(middle);
+        table[middle] = static_cast<std::uint16_t>(++count);
+        digits[count - 1] = DigitChars[pair - first * n];
+        r = two.Next(r, pair);
     } while (r != 0 && table[r] == 0);
     // A remainder met again starts the recurring part at its digit.
     const std::uint32_t start = r != 0 ? table[r] - 1u : count;
@@ -122,8 +139,8 @@ Expected<WrittenFraction> TryFractionToBaseStr(std::int32_t radix, std::int32_t 
     // Cleared before anything is allocated, so that the table stays clear
     // whatever happens next. A long expansion met most remainders below the
     // denominator: clearing them all is the faster.
-    if (std::size_t{count} * 16 >= step.Denominator())
-        std::fill_n(table.begin(), step.Denominator(), std::uint16_t{0});
+    if (std::size_t{count} * 16 >= one.Denominator())
+        std::fill_n(table.begin(), one.Denominator(), std::uint16_t{0});
     else
         for (std::uint32_t k = 0; k < count; ++k) table[met[k]] = 0;
     return WrittenFraction{std::string(digits.data(), start), std::string(digits.data() + start, count - start)};
