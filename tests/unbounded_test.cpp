@@ -117,6 +117,34 @@ TEST(BigNumberWriter, BothDigitLoopsAgreeWithTheModel)
     }
 }
 
+// Long expansions where the digits come in blocks: a denominator that is a
+// power of two (its division a shift) and radices that are powers of two
+// (their digits read from the bits), beside ones that are neither.
+TEST(BigNumberWriter, BlocksOfPowersOfTwoAgreeWithTheModel)
+{
+    for (unsigned long bits : {70ul, 1031ul, 5000ul}) {
+        mpz_class q = 1;
+        q <<= bits;
+        for (const mpz_class& numerator : {mpz_class(1), mpz_class(q - 1), mpz_class(q / 3 | 1)}) {
+            for (const mpz_class& denominator : {q, mpz_class(q * 3 + 2)}) {
+                mpq_class value(numerator, denominator);
+                value.canonicalize();
+                for (int radix : {2, 4, 8, 10, 16, 32, 36}) {
+                    BigNumberText text;
+                    try {
+                        WriteBigNumber(radix, value, Cap(20'000), text);
+                    } catch (const EDigitLimit&) {
+                        EXPECT_FALSE(ref::ExpansionLength(radix, value, 20'000)) << bits << " radix " << radix;
+                        continue;
+                    }
+                    EXPECT_EQ(ref::BigNumberProblem(radix, value, text.whole, FractionText(text.fraction)), "")
+                        << bits << " bits, radix " << radix;
+                }
+            }
+        }
+    }
+}
+
 mpz_class PowerOf(unsigned long base, unsigned long exponent)
 {
     mpz_class power;

@@ -3,6 +3,7 @@
 #include "arith/digits.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -93,6 +94,41 @@ Loop ExpandInWords(std::int32_t radix, const mpz_class& numerator, const mpz_cla
     return Loop::Written;
 }
 
+// The count lowest digits of value in radix 2^bits, leading zeros included,
+// read straight from its limbs: a linear pass, where mpz_get_str's general
+// conversion was most of the time of a long binary expansion.
+void WriteBitGroups(const mpz_class& value, unsigned bits, std::size_t count, char* place)
+{
+    const std::size_t limbCount = mpz_size(value.get_mpz_t());
+    const mp_limb_t* const limbs = mpz_limbs_read(value.get_mpz_t());
+    const mp_limb_t mask = (mp_limb_t{1} << bits) - 1;
+    std::size_t k = 0;
+    if (bits == 1) {
+        // Eight binary digits a byte, copied from a table: a byte never
+        // straddles two limbs.
+        static constexpr auto kByteDigits = [] {
+            std::array<std::array<char, 8>, 256> table{};
+            for (std::size_t byte = 0; byte < table.size(); ++byte)
+                for (std::size_t i = 0; i < 8; ++i) table[byte][i] = ((byte >> (7 - i)) & 1) != 0 ? '1' : '0';
+            return table;
+        }();
+        for (; k + 8 <= count; k += 8) {
+            const std::size_t limb = k / GMP_NUMB_BITS;
+            const auto byte = limb < limbCount ? (limbs[limb] >> (k % GMP_NUMB_BITS)) & 0xFF : 0;
+            std::memcpy(place + (count - k - 8), kByteDigits[static_cast<std::size_t>(byte)].data(), 8);
+        }
+    }
+    for (; k < count; ++k) {
+        const std::uint64_t bit = std::uint64_t{k} * bits;
+        const auto limb = static_cast<std::size_t>(bit / GMP_NUMB_BITS);
+        const auto shift = static_cast<unsigned>(bit % GMP_NUMB_BITS);
+        mp_limb_t word = limb < limbCount ? limbs[limb] >> shift : 0;
+        // A group that straddles two limbs takes its high bits from the next.
+        if (shift + bits > GMP_NUMB_BITS && limb + 1 < limbCount) word |= limbs[limb + 1] << (GMP_NUMB_BITS - shift);
+        place[count - 1 - k] = DigitChars[word & mask];
+    }
+}
+
 // Appends the next count digits of r/q to out, leading zeros included, and
 // leaves in r the remainder after them: one multiplication, one division and
 // GMP's subquadratic conversion to text.
@@ -108,12 +144,26 @@ void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uin
         scaled *= r;
     }
     mpz_class digits;
-    mpz_tdiv_qr(digits.get_mpz_t(), r.get_mpz_t(), scaled.get_mpz_t(), q.get_mpz_t());
+    if (mpz_popcount(q.get_mpz_t()) == 1) {
+        // A denominator that is a power of two, as every binary fraction's
+        // is: the division is a shift.
+        const mp_bitcnt_t shift = mpz_sizeinbase(q.get_mpz_t(), 2) - 1;
+        mpz_tdiv_q_2exp(digits.get_mpz_t(), scaled.get_mpz_t(), shift);
+        mpz_tdiv_r_2exp(r.get_mpz_t(), scaled.get_mpz_t(), shift);
+    } else {
+        mpz_tdiv_qr(digits.get_mpz_t(), r.get_mpz_t(), scaled.get_mpz_t(), q.get_mpz_t());
+    }
     scaled = 0;
 
     const std::size_t at = out.size();
     const std::size_t width = SizeCount(count);
     if (width > out.max_size() - at - 2) throw std::bad_alloc();
+    if ((radix & (radix - 1)) == 0) {
+        out.resize(at + width);
+        WriteBitGroups(digits, static_cast<unsigned>(std::countr_zero(static_cast<unsigned>(radix))), width,
+                       out.data() + at);
+        return;
+    }
     out.resize(at + width + 2);  // mpz_get_str may need one digit more than there are, and the NUL
     char* const place = out.data() + at;
     mpz_get_str(place, -radix, digits.get_mpz_t());  // a negative base asks for upper-case letters
