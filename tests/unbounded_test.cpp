@@ -21,6 +21,29 @@ using zunabi::WriteBigNumber;
 // The cap as zunabi-cli sets it.
 DigitCap Cap(std::size_t digits) { return {digits, "--max-digits"}; }
 
+// Writes value under the cap and checks it against the model: stopped
+// exactly when the model's expansion is longer than the cap, and otherwise
+// exact, shortest and of the model's length. The text, when it was written
+// and holds.
+std::optional<BigNumberText> WrittenAsTheModelSays(int to, const mpq_class& value, std::size_t cap)
+{
+    const std::optional<std::size_t> length = ref::ExpansionLength(to, value, cap);
+    BigNumberText text;
+    try {
+        WriteBigNumber(to, value, Cap(cap), text);
+    } catch (const EDigitLimit&) {
+        if (length) ADD_FAILURE() << "stopped, though the expansion fits";
+        return std::nullopt;
+    }
+    if (!length) {
+        ADD_FAILURE() << "no stop, though the expansion is longer than the cap";
+        return std::nullopt;
+    }
+    EXPECT_EQ(ref::BigNumberProblem(to, value, SignedWholeText(text), FractionText(text.fraction)), "");
+    EXPECT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
+    return text;
+}
+
 struct BigCase {
     const char* name;
     int from;
@@ -130,15 +153,8 @@ TEST(BigNumberWriter, BlocksOfPowersOfTwoAgreeWithTheModel)
                 mpq_class value(numerator, denominator);
                 value.canonicalize();
                 for (int radix : {2, 4, 8, 10, 16, 32, 36}) {
-                    BigNumberText text;
-                    try {
-                        WriteBigNumber(radix, value, Cap(20'000), text);
-                    } catch (const EDigitLimit&) {
-                        EXPECT_FALSE(ref::ExpansionLength(radix, value, 20'000)) << bits << " radix " << radix;
-                        continue;
-                    }
-                    EXPECT_EQ(ref::BigNumberProblem(radix, value, text.whole, FractionText(text.fraction)), "")
-                        << bits << " bits, radix " << radix;
+                    SCOPED_TRACE(std::to_string(bits) + " bits, radix " + std::to_string(radix));
+                    WrittenAsTheModelSays(radix, value, 20'000);
                 }
             }
         }
@@ -262,24 +278,17 @@ TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
         ASSERT_EQ(value, model.value);
         ASSERT_EQ(notices.shown.size(), model.notices);
 
-        BigNumberText text;
-        const std::optional<std::size_t> length = ref::ExpansionLength(to, value, kCap);
-        try {
-            WriteBigNumber(to, value, Cap(kCap), text);
-        } catch (const EDigitLimit&) {
-            ASSERT_FALSE(length) << "stopped, though the expansion fits";
+        const std::optional<BigNumberText> text = WrittenAsTheModelSays(to, value, kCap);
+        if (HasFailure()) return;
+        if (!text) {
             ++capped;
             continue;
         }
-        ASSERT_TRUE(length) << "no stop, though the expansion is longer than the cap";
         ++written;
-        const std::string writtenWhole = SignedWholeText(text);
-        ASSERT_EQ(ref::BigNumberProblem(to, value, writtenWhole, FractionOf(text)), "");
-        ASSERT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
 
         RecordingNotices none;
-        const std::string back = FractionOf(text) == "0" ? "" : FractionOf(text);
-        EXPECT_EQ(ReadBigNumber(to, writtenWhole, back, none), value);
+        const std::string back = FractionOf(*text) == "0" ? "" : FractionOf(*text);
+        EXPECT_EQ(ReadBigNumber(to, SignedWholeText(*text), back, none), value);
         EXPECT_TRUE(none.shown.empty());
     }
     EXPECT_GT(written, 1000);
@@ -312,19 +321,9 @@ TEST(BigNumberProperties, LongDenominatorsAndPrePeriods)
         RecordingNotices notices;
         const mpq_class value = ReadBigNumber(from, "1", fraction, notices);
         ASSERT_EQ(value, ref::ReadBigText(from, "1", fraction).value);
-        const std::optional<std::size_t> length = ref::ExpansionLength(to, value, cap);
-        BigNumberText text;
-        try {
-            WriteBigNumber(to, value, Cap(cap), text);
-        } catch (const EDigitLimit&) {
-            ASSERT_FALSE(length) << "stopped, though the expansion fits";
-            ++capped;
-            continue;
-        }
-        ASSERT_TRUE(length) << "no stop, though the expansion is longer than the cap";
-        ++written;
-        ASSERT_EQ(ref::BigNumberProblem(to, value, text.whole, FractionOf(text)), "");
-        ASSERT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
+        const std::optional<BigNumberText> text = WrittenAsTheModelSays(to, value, cap);
+        if (HasFailure()) return;
+        (text ? written : capped) += 1;
     }
     EXPECT_GT(written, 25);
     EXPECT_GT(capped, 15);
