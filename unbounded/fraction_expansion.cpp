@@ -1,12 +1,13 @@
 #include "unbounded/fraction_expansion.h"
 
 #include "arith/digits.h"
+#include "unbounded/dyadic_digits.h"
+#include "unbounded/gmp_count.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <new>
 #include <optional>
 #include <vector>
@@ -16,20 +17,6 @@ namespace zunabi {
 namespace {
 
 using namespace expansion;
-
-// A digit count as GMP takes it; unsigned long has 32 bits on some targets,
-// and a number of more digits than that could not be held there anyway.
-unsigned long GmpCount(std::uint64_t count)
-{
-    if (count > std::numeric_limits<unsigned long>::max()) throw std::bad_alloc();
-    return static_cast<unsigned long>(count);
-}
-
-std::size_t SizeCount(std::uint64_t count)
-{
-    if (count > std::numeric_limits<std::size_t>::max()) throw std::bad_alloc();
-    return static_cast<std::size_t>(count);
-}
 
 // A value known to be below 2^64, without unsigned long (32 bits on wasm32
 // and on 32-bit Debian architectures).
@@ -131,12 +118,27 @@ void WriteBitGroups(const mpz_class& value, unsigned bits, std::size_t count, ch
 
 // Appends the next count digits of r/q to out, leading zeros included, and
 // leaves in r the remainder after them: one multiplication, one division and
-// GMP's subquadratic conversion to text.
+// GMP's subquadratic conversion to text, or for a power-of-two denominator
+// the tree of multiplications in dyadic_digits.h.
 void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uint64_t count, std::string& out)
 {
     if (count == 0) return;
+    const std::size_t at = out.size();
+    const std::size_t width = SizeCount(count);
+    if (width > out.max_size() - at - 2) throw std::bad_alloc();
+    const bool radixPowerOfTwo = (radix & (radix - 1)) == 0;
+    // A denominator that is a power of two, as every binary fraction's is.
+    const bool dyadic = mpz_popcount(q.get_mpz_t()) == 1;
+    const mp_bitcnt_t shift = dyadic ? mpz_sizeinbase(q.get_mpz_t(), 2) - 1 : 0;
+    if (dyadic && !radixPowerOfTwo) {
+        out.resize(at + width + 1);  // and GMP's NUL
+        WriteDyadicDigits(radix, r, shift, width, out.data() + at);
+        out.resize(at + width);
+        return;
+    }
+
     mpz_class scaled;
-    if ((radix & (radix - 1)) == 0) {
+    if (radixPowerOfTwo) {
         const auto bits = static_cast<std::uint64_t>(std::countr_zero(static_cast<unsigned>(radix)));
         mpz_mul_2exp(scaled.get_mpz_t(), r.get_mpz_t(), GmpCount(count * bits));
     } else {
@@ -144,10 +146,8 @@ void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uin
         scaled *= r;
     }
     mpz_class digits;
-    if (mpz_popcount(q.get_mpz_t()) == 1) {
-        // A denominator that is a power of two, as every binary fraction's
-        // is: the division is a shift.
-        const mp_bitcnt_t shift = mpz_sizeinbase(q.get_mpz_t(), 2) - 1;
+    if (dyadic) {
+        // The division is a shift.
         mpz_tdiv_q_2exp(digits.get_mpz_t(), scaled.get_mpz_t(), shift);
         mpz_tdiv_r_2exp(r.get_mpz_t(), scaled.get_mpz_t(), shift);
     } else {
@@ -155,21 +155,14 @@ void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uin
     }
     scaled = 0;
 
-    const std::size_t at = out.size();
-    const std::size_t width = SizeCount(count);
-    if (width > out.max_size() - at - 2) throw std::bad_alloc();
-    if ((radix & (radix - 1)) == 0) {
+    if (radixPowerOfTwo) {
         out.resize(at + width);
         WriteBitGroups(digits, static_cast<unsigned>(std::countr_zero(static_cast<unsigned>(radix))), width,
                        out.data() + at);
         return;
     }
-    out.resize(at + width + 2);  // mpz_get_str may need one digit more than there are, and the NUL
-    char* const place = out.data() + at;
-    mpz_get_str(place, -radix, digits.get_mpz_t());  // a negative base asks for upper-case letters
-    const std::size_t length = std::strlen(place);  // at most width: digits < radix^count
-    std::memmove(place + (width - length), place, length);
-    std::memset(place, '0', width - length);
+    out.resize(at + width + 1);
+    WritePaddedDigits(radix, digits, width, out.data() + at);
     out.resize(at + width);
 }
 
