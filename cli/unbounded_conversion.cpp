@@ -18,7 +18,7 @@ NumberOutcome UnboundedConversion::ConvertNumber(std::string_view number) const
         const std::int32_t to = TargetRadix(setting_.direction, choice.radix);
 
         const NumberParts parts = SplitNumber(number);
-        const mpq_class value = ReadBigNumber(from, parts.whole, parts.fraction, notices);
+        const BigRatio value = ReadBigRatio(from, parts.whole, parts.fraction, notices);
         BigNumberText text;
         try {
             WriteBigNumber(to, value, cap_, text);
@@ -29,8 +29,11 @@ NumberOutcome UnboundedConversion::ConvertNumber(std::string_view number) const
         outcome.whole = SignedWholeText(text);
         outcome.fraction = std::move(text.fraction);
         // Decimal digits of a long value cost more than the conversion itself.
-        if (setting_.withValue)
-            outcome.value = DecimalRatio{value.get_num().get_str(10), value.get_den().get_str(10)};
+        if (setting_.withValue) {
+            mpq_class lowest(value.numerator, value.denominator);
+            lowest.canonicalize();
+            outcome.value = DecimalRatio{lowest.get_num().get_str(10), lowest.get_den().get_str(10)};
+        }
     } catch (const Exception& e) {
         outcome.error = ErrorReportText(e);
     }

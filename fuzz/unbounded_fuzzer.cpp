@@ -45,15 +45,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (value != model.value) Fail("value read");
     if (notices.count != model.notices) Fail("notices");
 
+    // Read with common factors left in, the same number is written the same.
+    CountedNotices again;
+    const zunabi::BigRatio ratio = zunabi::ReadBigRatio(from, whole, fraction, again);
+    zunabi::BigNumberText fromRatio;
+    bool ratioStopped = false;
+    try {
+        zunabi::WriteBigNumber(to, ratio, cap, fromRatio);
+    } catch (const zunabi::EDigitLimit&) {
+        ratioStopped = true;
+    }
+
     zunabi::BigNumberText text;
     const std::optional<std::size_t> length = zunabi::reference::ExpansionLength(to, value, cap.digits);
     try {
         zunabi::WriteBigNumber(to, value, cap, text);
     } catch (const zunabi::EDigitLimit&) {
         if (length) Fail("stopped at the cap, though the expansion fits");
+        if (!ratioStopped) Fail("the unreduced ratio went past the cap");
         return 0;
     }
     if (!length) Fail("went past the cap");
+    if (ratioStopped || zunabi::SignedWholeText(fromRatio) != zunabi::SignedWholeText(text) ||
+        zunabi::FractionText(fromRatio.fraction) != zunabi::FractionText(text.fraction))
+        Fail("the unreduced ratio is written otherwise");
     const std::string signedWhole = zunabi::SignedWholeText(text);
     const std::string written = zunabi::FractionText(text.fraction);
     const std::string problem = zunabi::reference::BigNumberProblem(to, value, signedWhole, written);

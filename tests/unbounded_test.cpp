@@ -11,10 +11,12 @@ namespace {
 
 namespace ref = zunabi::reference;
 using zunabi::BigNumberText;
+using zunabi::BigRatio;
 using zunabi::DigitCap;
 using zunabi::EDigitLimit;
 using zunabi::FractionText;
 using zunabi::ReadBigNumber;
+using zunabi::ReadBigRatio;
 using zunabi::SignedWholeText;
 using zunabi::WriteBigNumber;
 
@@ -232,6 +234,86 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return mpq_class(5, PowerOf(2, 3000) * (PowerOf(6, 500) + 1)); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Fractions read with common factors left in their recurring part, written
+// as their lowest terms are: with caps that stop them before a digit, one
+// below, at and above their length, and far above it.
+struct RatioCase {
+    const char* name;
+    int from;
+    std::string fraction;
+    int to;
+};
+
+void PrintTo(const RatioCase& row, std::ostream* os) { *os << row.name; }
+
+class UnreducedRatios : public testing::TestWithParam<RatioCase> {};
+
+// Writes ratio under the cap as its lowest terms, value, are written.
+void ExpectWrittenAsLowestTerms(int to, const BigRatio& ratio, const mpq_class& value, std::size_t cap)
+{
+    SCOPED_TRACE("cap " + std::to_string(cap));
+    const std::optional<BigNumberText> expected = WrittenAsTheModelSays(to, value, cap);
+    BigNumberText text;
+    try {
+        WriteBigNumber(to, ratio, Cap(cap), text);
+    } catch (const EDigitLimit&) {
+        EXPECT_FALSE(expected) << "stopped, though the lowest terms were written";
+        return;
+    }
+    ASSERT_TRUE(expected) << "written, though the lowest terms stopped";
+    EXPECT_EQ(SignedWholeText(text), SignedWholeText(*expected));
+    EXPECT_EQ(text.fraction.nonRecurring, expected->fraction.nonRecurring);
+    EXPECT_EQ(text.fraction.recurring, expected->fraction.recurring);
+}
+
+TEST_P(UnreducedRatios, WrittenAsTheirLowestTerms)
+{
+    const RatioCase& row = GetParam();
+    RecordingNotices notices;
+    const BigRatio ratio = ReadBigRatio(row.from, "0", row.fraction, notices);
+    mpq_class value(ratio.numerator, ratio.denominator);
+    value.canonicalize();
+    ASSERT_EQ(value, ref::ReadBigText(row.from, "0", row.fraction).value);
+    ASSERT_NE(ratio.denominator, value.get_den()) << "the row leaves no common factor";
+    std::vector<std::size_t> caps{40, 60'000};
+    if (const std::optional<std::size_t> length = ref::ExpansionLength(row.to, value, 60'000))
+        caps.insert(caps.end(), {*length - 1, *length, *length + 1});
+    for (std::size_t cap : caps) ExpectWrittenAsLowestTerms(row.to, ratio, value, cap);
+}
+
+std::string Repeated(const std::string& part, std::size_t times)
+{
+    std::string text;
+    for (std::size_t k = 0; k < times; ++k) text += part;
+    return text;
+}
+
+// k * (10^1500 - 1) in 3000 decimal digits: k / (10^1500 + 1), a modulus of
+// 4984 bits, read over 10^3000 - 1.
+std::string OverLongModulus()
+{
+    const std::string k = "7" + Repeated("31", 700);
+    const mpz_class y = mpz_class(k) * (PowerOf(10, 1500) - 1);
+    const std::string digits = y.get_str();
+    return std::string(3000 - digits.size(), '0') + digits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommonFactors, UnreducedRatios,
+    testing::Values(
+        RatioCase{"thirds_to_binary", 10, "'" + Repeated("3", 2000), 2},
+        RatioCase{"recurring_zeros_end_it_in_binary", 10, "5'" + std::string(2000, '0'), 2},
+        RatioCase{"sevenths_to_octal", 10, "'" + Repeated("142857", 400), 8},
+        RatioCase{"period_twice_to_hex", 2, "'" + Repeated(std::string(4099, '0') + "1", 2), 16},
+        RatioCase{"period_twice_to_binary", 2, "'" + Repeated(std::string(4099, '0') + "1", 2), 2},
+        RatioCase{"long_modulus_to_decimal", 10, "'" + OverLongModulus(), 10},
+        RatioCase{"long_modulus_to_binary", 10, "'" + OverLongModulus(), 2},
+        RatioCase{"long_modulus_to_radix_6", 10, "'" + OverLongModulus(), 6},
+        RatioCase{"pre_period_then_long_modulus_to_decimal", 10, "25'" + OverLongModulus(), 10},
+        RatioCase{"pre_period_then_long_modulus_to_radix_4", 10, "25'" + OverLongModulus(), 4},
+        RatioCase{"radix_primes_in_common", 10, "5" + std::string(2000, '0') + "'" + OverLongModulus(), 20}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 class Generator {
 public:
     explicit Generator(std::uint32_t seed) : engine_(seed) {}
@@ -280,6 +362,9 @@ TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
 
         const std::optional<BigNumberText> text = WrittenAsTheModelSays(to, value, kCap);
         if (HasFailure()) return;
+        RecordingNotices again;
+        ExpectWrittenAsLowestTerms(to, ReadBigRatio(from, whole, fraction, again), value, kCap);
+        if (HasFailure()) return;
         if (!text) {
             ++capped;
             continue;
@@ -324,6 +409,9 @@ TEST(BigNumberProperties, LongDenominatorsAndPrePeriods)
         const std::optional<BigNumberText> text = WrittenAsTheModelSays(to, value, cap);
         if (HasFailure()) return;
         (text ? written : capped) += 1;
+        RecordingNotices again;
+        ExpectWrittenAsLowestTerms(to, ReadBigRatio(from, "1", fraction, again), value, cap);
+        if (HasFailure()) return;
     }
     EXPECT_GT(written, 25);
     EXPECT_GT(capped, 15);

@@ -3,6 +3,7 @@
 #include "arith/digits.h"
 #include "arith/notation.h"
 #include "unbounded/fraction_expansion.h"
+#include "unbounded/radix_primes.h"
 
 namespace zunabi {
 
@@ -24,7 +25,7 @@ mpz_class Power(std::int32_t radix, std::size_t exponent)
 
 }  // namespace
 
-mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices)
+BigRatio ReadBigRatio(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices)
 {
     const bool negative = whole.starts_with(kMinusSign);
     if (negative) whole.remove_prefix(1);
@@ -34,17 +35,34 @@ mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_
     const FractionDigits digits = ScanFraction(radix, fraction, LetterCase::Either);
     NoticeStop(digits.stop, fraction.substr(digits.stopAt), notices);
 
-    // 0.x'y = (x * (n^|y| - 1) + y) / (n^|x| * (n^|y| - 1)), reduced by one
-    // gcd; adding the whole part keeps it reduced.
-    mpq_class value(DigitsValue(radix, digits.nonRecurring), Power(radix, digits.nonRecurring.size()));
+    // 0.x'y = (x * (n^|y| - 1) + y) / (n^|x| * (n^|y| - 1)). The radix's
+    // primes come out cheaply, as the writer takes out its own radix's.
+    BigRatio value{DigitsValue(radix, digits.nonRecurring), Power(radix, digits.nonRecurring.size())};
     if (!digits.recurring.empty()) {
         const mpz_class repeat = Power(radix, digits.recurring.size()) - 1;
-        value.get_num() = value.get_num() * repeat + DigitsValue(radix, digits.recurring);
-        value.get_den() *= repeat;
+        value.numerator = value.numerator * repeat + DigitsValue(radix, digits.recurring);
+        value.denominator *= repeat;
     }
+    if (value.numerator != 0) {
+        for (const auto& [prime, inRadix] : RadixPrimes(radix)) {
+            const std::size_t common = Valuation(value.numerator, prime, inRadix * digits.nonRecurring.size());
+            DivideOut(value.numerator, prime, common);
+            DivideOut(value.denominator, prime, common);
+        }
+    }
+    value.numerator += DigitsValue(radix, wholeDigits.digits) * value.denominator;
+    if (negative) value.numerator = -value.numerator;
+    return value;
+}
+
+mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices)
+{
+    BigRatio ratio = ReadBigRatio(radix, whole, fraction, notices);
+    mpq_class value;
+    mpz_swap(value.get_num_mpz_t(), ratio.numerator.get_mpz_t());
+    mpz_swap(value.get_den_mpz_t(), ratio.denominator.get_mpz_t());
     value.canonicalize();
-    value.get_num() += DigitsValue(radix, wholeDigits.digits) * value.get_den();
-    return negative ? mpq_class(-value) : value;
+    return value;
 }
 
 std::string SignedWholeText(const BigNumberText& text)
@@ -52,18 +70,22 @@ std::string SignedWholeText(const BigNumberText& text)
     return text.negative ? kMinusSign + text.whole : text.whole;
 }
 
-void WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap, BigNumberText& text)
+void WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap, BigNumberText& text)
 {
     RequireRadix(radix);
-    const mpz_class magnitude = abs(value.get_num());
-    const mpz_class& denominator = value.get_den();
+    const mpz_class magnitude = abs(value.numerator);
     mpz_class whole, numerator;
-    mpz_tdiv_qr(whole.get_mpz_t(), numerator.get_mpz_t(), magnitude.get_mpz_t(), denominator.get_mpz_t());
-    text.negative = value < 0;
+    mpz_tdiv_qr(whole.get_mpz_t(), numerator.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
+    text.negative = value.numerator < 0;
     text.whole = whole.get_str(-radix);  // a negative base asks for upper-case letters
     if (numerator == 0) return;
 
-    if (!ExpandFraction(radix, numerator, denominator, cap.digits, text.fraction)) throw EDigitLimit(cap);
+    if (!ExpandFraction(radix, numerator, value.denominator, cap.digits, text.fraction)) throw EDigitLimit(cap);
+}
+
+void WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap, BigNumberText& text)
+{
+    WriteBigNumber(radix, BigRatio{value.get_num(), value.get_den()}, cap, text);
 }
 
 }  // namespace zunabi

@@ -33,10 +33,22 @@ public:
 // The sign of a negative number, in front of its whole part.
 inline constexpr char kMinusSign = '-';
 
+// A number as read, before its fraction is put in lowest terms: for a long
+// recurring part that gcd can cost more than writing the number in another
+// radix, and the writer reduces only where that pays. denominator > 0.
+struct BigRatio {
+    mpz_class numerator;
+    mpz_class denominator;
+};
+
 // WHOLE and FRACTION texts in the radix: a "-" in front of the whole part
 // makes the number negative, letters of either case are digits, and reading
 // stops with a notice as in the window's readers. Empty parts read as 0.
 mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices);
+
+// The same, the factors of the radix's primes taken out, other common
+// factors of the recurring part left in.
+BigRatio ReadBigRatio(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices);
 
 // A number as written: the sign apart, the whole part in upper-case digits,
 // the fraction below 1.
@@ -54,5 +66,6 @@ std::string SignedWholeText(const BigNumberText& text);
 // whole part already written, when the fraction would have more digits than
 // the cap; time and memory stay bounded by the cap.
 void WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap, BigNumberText& text);
+void WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap, BigNumberText& text);
 
 }  // namespace zunabi

@@ -3,6 +3,7 @@
 #include "arith/digits.h"
 #include "unbounded/dyadic_digits.h"
 #include "unbounded/gmp_count.h"
+#include "unbounded/radix_primes.h"
 
 #include <algorithm>
 #include <array>
@@ -27,25 +28,46 @@ std::uint64_t ToUint64(const mpz_class& value)
     return word;
 }
 
-// How many digits come before the recurring part: the least m for which
-// the denominator's factors that the radix has divide radix^m. Takes those
-// factors out of rest, which leaves the modulus of the period.
-std::size_t PrePeriod(std::int32_t radix, mpz_class& rest)
+// Takes the factors that the radix's primes have in common out of numerator
+// and denominator, then returns how many digits come before the recurring
+// part: the least m for which the denominator's factors that the radix has
+// divide radix^m. Leaves in modulus the denominator without those factors,
+// the modulus of the period.
+std::size_t PrePeriod(std::int32_t radix, mpz_class& numerator, mpz_class& denominator, mpz_class& modulus)
 {
     std::size_t digits = 0;
-    std::int32_t n = radix;
-    for (std::int32_t prime = 2; n > 1; ++prime) {
-        std::size_t inRadix = 0;
-        while (n % prime == 0) {
-            n /= prime;
-            ++inRadix;
-        }
-        if (inRadix == 0) continue;
+    modulus = denominator;
+    for (const auto& [prime, inRadix] : RadixPrimes(radix)) {
         const mpz_class factor(prime);
-        const std::size_t inDenominator = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
-        digits = std::max(digits, (inDenominator + inRadix - 1) / inRadix);
+        const std::size_t inDenominator = mpz_remove(modulus.get_mpz_t(), modulus.get_mpz_t(), factor.get_mpz_t());
+        const std::size_t common = Valuation(numerator, prime, inDenominator);
+        DivideOut(numerator, prime, common);
+        DivideOut(denominator, prime, common);
+        digits = std::max(digits, (inDenominator - common + inRadix - 1) / inRadix);
     }
     return digits;
+}
+
+// Puts numerator / denominator in lowest terms where that pays: a gcd costs
+// little when either side is short, and when the modulus has more digits
+// than room it may show the expansion too long without a digit worked out,
+// which spares a radix that is not a power of two the long conversion of
+// those digits. Otherwise the search for the period copes with common
+// factors left in the modulus. True when the fraction is in lowest terms.
+bool Reduce(std::int32_t radix, std::uint64_t room, mpz_class& numerator, mpz_class& denominator, mpz_class& modulus)
+{
+    const bool shortSide = std::min(mpz_sizeinbase(numerator.get_mpz_t(), 2),
+                                    mpz_sizeinbase(modulus.get_mpz_t(), 2)) <= kReduceBits;
+    const bool mayStop = (radix & (radix - 1)) != 0 && mpz_sizeinbase(modulus.get_mpz_t(), radix) - 1 > room;
+    if (!shortSide && !mayStop) return false;
+    mpz_class common;
+    mpz_gcd(common.get_mpz_t(), numerator.get_mpz_t(), modulus.get_mpz_t());
+    if (common != 1) {
+        mpz_divexact(numerator.get_mpz_t(), numerator.get_mpz_t(), common.get_mpz_t());
+        mpz_divexact(denominator.get_mpz_t(), denominator.get_mpz_t(), common.get_mpz_t());
+        mpz_divexact(modulus.get_mpz_t(), modulus.get_mpz_t(), common.get_mpz_t());
+    }
+    return true;
 }
 
 enum class Loop { Written, OverCap, Undecided };
@@ -215,25 +237,15 @@ std::uint64_t Order(std::int32_t radix, std::uint32_t m)
     return order;
 }
 
-// True when radix^length is 1 modulo m, as a divisibility of radix^length - 1.
-bool IsPeriod(std::int32_t radix, std::uint64_t length, const mpz_class& m)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(radix), GmpCount(length));
-    power -= 1;
-    return mpz_divisible_p(power.get_mpz_t(), m.get_mpz_t()) != 0;
-}
-
 // The period found in the digits after the pre-period, which are computed
 // into digits in blocks that double. Every remainder after the pre-period
-// is a multiple of q / modulus below q, and radix^patternLength > modulus,
-// so the patternLength digits at a position tell its remainder: the first
-// position L > 0 where the opening ones come back is the period. A
-// Knuth-Morris-Pratt scan finds it in time linear in the digits; the
-// modular power confirms it. Nothing when the period is longer than room.
+// is q / modulus times some s below modulus, whether or not the fraction is
+// in lowest terms, and radix^patternLength > modulus, so the patternLength
+// digits at a position tell its s, and the first position L > 0 where the
+// opening ones come back is the period. A Knuth-Morris-Pratt scan finds it
+// in time linear in the digits. Nothing when the period is longer than room.
 std::optional<std::uint64_t> SearchPeriod(std::int32_t radix, mpz_class& r, const mpz_class& q,
-                                          const mpz_class& modulus, std::uint64_t room,
-                                          std::size_t patternLength, std::string& digits)
+                                          std::uint64_t room, std::size_t patternLength, std::string& digits)
 {
     const std::uint64_t limit = room + patternLength;  // digits to see every period up to room
     AppendDigits(radix, r, q, std::min<std::uint64_t>(limit, 2 * std::uint64_t{patternLength} + 64), digits);
@@ -253,22 +265,20 @@ std::optional<std::uint64_t> SearchPeriod(std::int32_t radix, mpz_class& r, cons
         }
         while (matched > 0 && digits[i] != digits[matched]) matched = border[matched - 1];
         if (digits[i] == digits[matched]) ++matched;
-        if (matched < patternLength) continue;
-        const std::uint64_t period = i + 1 - patternLength;  // at most room: i < limit
-        if (IsPeriod(radix, period, modulus)) return period;
-        matched = border[matched - 1];
+        if (matched == patternLength) return i + 1 - patternLength;  // at most room: i < limit
     }
 }
 
 // The big operations: the pre-period in one block, the period's length
-// from the order or a search, and its digits.
+// from the order or a search, and its digits. A fraction not in lowest
+// terms has a modulus of more than kReduceBits bits: it is searched.
 bool ExpandBig(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
-               const mpz_class& modulus, std::size_t prePeriod, std::uint64_t maxDigits, std::string& nonRecurring,
-               std::string& recurring)
+               const mpz_class& modulus, bool lowestTerms, std::size_t prePeriod, std::uint64_t maxDigits,
+               std::string& nonRecurring, std::string& recurring)
 {
     mpz_class r = numerator;
     AppendDigits(radix, r, denominator, prePeriod, nonRecurring);
-    if (modulus == 1) return true;
+    if (r == 0) return true;  // in lowest terms, just when the modulus is 1
     const std::uint64_t room = maxDigits - prePeriod;
     if (mpz_sizeinbase(modulus.get_mpz_t(), 2) <= kOrderModulusBits) {
         const std::uint64_t period = Order(radix, static_cast<std::uint32_t>(ToUint64(modulus)));
@@ -279,9 +289,8 @@ bool ExpandBig(std::int32_t radix, const mpz_class& numerator, const mpz_class& 
     // radix^period > modulus, so the period has at least as many digits as
     // the modulus; mpz_sizeinbase may count one more.
     const std::size_t modulusDigits = mpz_sizeinbase(modulus.get_mpz_t(), radix);
-    if (modulusDigits - 1 > room) return false;
-    const std::optional<std::uint64_t> period =
-        SearchPeriod(radix, r, denominator, modulus, room, modulusDigits, recurring);
+    if (lowestTerms && modulusDigits - 1 > room) return false;
+    const std::optional<std::uint64_t> period = SearchPeriod(radix, r, denominator, room, modulusDigits, recurring);
     if (!period) return false;
     recurring.resize(SizeCount(*period));
     return true;
@@ -294,16 +303,17 @@ bool ExpandFraction(std::int32_t radix, const mpz_class& numerator, const mpz_cl
 {
     std::string& nonRecurring = fraction.nonRecurring;
     std::string& recurring = fraction.recurring;
-    mpz_class modulus = denominator;
-    const std::size_t prePeriod = PrePeriod(radix, modulus);
+    mpz_class p = numerator, q = denominator, modulus;
+    const std::size_t prePeriod = PrePeriod(radix, p, q, modulus);
     if (prePeriod > maxDigits) return false;
-    if (mpz_sizeinbase(denominator.get_mpz_t(), 2) <= kLoopDenominatorBits) {
-        const Loop loop = ExpandInWords(radix, numerator, denominator, modulus, prePeriod, maxDigits, fraction);
+    const bool lowestTerms = Reduce(radix, maxDigits - prePeriod, p, q, modulus);
+    if (mpz_sizeinbase(q.get_mpz_t(), 2) <= kLoopDenominatorBits) {
+        const Loop loop = ExpandInWords(radix, p, q, modulus, prePeriod, maxDigits, fraction);
         if (loop != Loop::Undecided) return loop == Loop::Written;
         nonRecurring.clear();
         recurring.clear();
     }
-    return ExpandBig(radix, numerator, denominator, modulus, prePeriod, maxDigits, nonRecurring, recurring);
+    return ExpandBig(radix, p, q, modulus, lowestTerms, prePeriod, maxDigits, nonRecurring, recurring);
 }
 
 }  // namespace zunabi

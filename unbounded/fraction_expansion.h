@@ -25,13 +25,20 @@ inline constexpr std::size_t kLoopDigits = 1024;
 // the modulus; a larger one is found by searching the digits.
 inline constexpr std::size_t kOrderModulusBits = 32;
 
+// A fraction is put in lowest terms by a gcd when its numerator or its
+// modulus has at most this many bits; a longer one only when that may stop
+// a radix that is not a power of two at the cap before any digit. Else the
+// gcd of two long numbers would cost more than the digits that the search
+// for the period reads instead.
+inline constexpr std::size_t kReduceBits = 4096;
+
 }  // namespace expansion
 
 // The digits of numerator/denominator (0 < numerator < denominator, in
-// lowest terms) in the radix into fraction: the recurring part the shortest,
-// starting as early as it can. False when the expansion would have more than
-// maxDigits digits; time and memory then stay bounded by maxDigits and the
-// size of the fraction, not by its period.
+// lowest terms or not) in the radix into fraction: the recurring part the
+// shortest, starting as early as it can. False when the expansion would
+// have more than maxDigits digits; time and memory then stay bounded by
+// maxDigits and the size of the fraction, not by its period.
 bool ExpandFraction(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
                     std::uint64_t maxDigits, WrittenFraction& fraction);
 

@@ -27,8 +27,8 @@ emscripten::val Convert(const std::string& direction, const emscripten::val& tex
     try {
         const RadixChoice choice = RadixFromText(fields.Text(Field::EditBase));
         if (choice.corrected) fields.SetText(Field::EditBase, IntToStr(choice.radix));
-        const mpq_class value = ReadBigNumber(SourceRadix(way, choice.radix), fields.Text(source.whole),
-                                              fields.Text(source.fraction), journal);
+        const BigRatio value = ReadBigRatio(SourceRadix(way, choice.radix), fields.Text(source.whole),
+                                             fields.Text(source.fraction), journal);
         BigNumberText text;
         try {
             WriteBigNumber(TargetRadix(way, choice.radix), value, {static_cast<std::size_t>(capDigits), capName}, text);
