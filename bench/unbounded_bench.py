@@ -100,18 +100,21 @@ def median_time(command, runs, stdin_path=None, env=None):
     return statistics.median(timed(command, stdin_path, env) for _ in range(runs))
 
 
-def side_by_side(title, ours, python, runs, stdin_path=None, env=None):
+def side_by_side(title, ours, python, runs, python_runs, stdin_path=None, env=None):
+    """Ours is quick and noisy, Python slow and steady: each its own count of runs."""
     a = output(ours, stdin_path, env)
     b = output(python, stdin_path, env)
     if a != b:
         sys.exit(f"{title}: the outputs differ ({len(a)} and {len(b)} bytes)")
     t_ours, t_python = [], []
-    for _ in range(runs):
-        t_ours.append(timed(ours, stdin_path, env))
-        t_python.append(timed(python, stdin_path, env))
+    for k in range(max(runs, python_runs)):
+        if k < runs:
+            t_ours.append(timed(ours, stdin_path, env))
+        if k < python_runs:
+            t_python.append(timed(python, stdin_path, env))
     mo, mp = statistics.median(t_ours), statistics.median(t_python)
-    print(f"{title}: zunabi-cli {mo * 1000:.1f} ms, Python {mp * 1000:.1f} ms, {mp / mo:.0f} x faster "
-          f"({len(a):,} bytes, median of {runs})")
+    print(f"{title}: zunabi-cli {mo * 1000:.1f} ms (median of {runs}), Python {mp * 1000:.1f} ms "
+          f"(median of {python_runs}), {mp / mo:.0f} x faster ({len(a):,} bytes)")
 
 
 def write_line(path, text):
@@ -148,23 +151,23 @@ def recurring_fractions(cli, work, rng, runs, env):
 def main():
     cli = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-    slow_runs = max(1, runs // 4)  # where the Python side takes seconds
+    slow_runs = max(1, runs // 4)  # for Python where it takes seconds
     env = {k: v for k, v in os.environ.items() if k != "PYTHONUNBUFFERED"}
     rng = random.Random(20261216)
     with tempfile.TemporaryDirectory() as work:
-        recurring_fractions(cli, work, rng, slow_runs, env)
+        recurring_fractions(cli, work, rng, runs, env)
         for count, label, reps in ((10**6, "10^6", slow_runs), (200_000, "200,000", runs)):
             path = os.path.join(work, f"whole{count}")
             write_line(path, str(rng.randint(1, 9)) + digits(rng, count - 1))
             side_by_side(f"{label}-digit whole part to radix 16", [cli, "--unbounded", "--to", "16"],
-                         [sys.executable, "-c", WHOLE_TO_HEX], reps, stdin_path=path, env=env)
+                         [sys.executable, "-c", WHOLE_TO_HEX], runs, reps, stdin_path=path, env=env)
         path = os.path.join(work, "binary")
         write_line(path, "0." + digits(rng, 300_000, "01"))
         side_by_side("300,000-bit binary fraction to decimal", [cli, "--unbounded", "--from", "2"],
-                     [sys.executable, "-c", BINARY_FRACTION_TO_DECIMAL], slow_runs, stdin_path=path, env=env)
+                     [sys.executable, "-c", BINARY_FRACTION_TO_DECIMAL], runs, slow_runs, stdin_path=path, env=env)
     number = "0.'000000001"
     side_by_side("0.'000000001 to radix 2", [cli, "--unbounded", "--to", "2", number],
-                 [sys.executable, "-c", REMAINDER_LOOP, number, "2"], runs, env=env)
+                 [sys.executable, "-c", REMAINDER_LOOP, number, "2"], runs, runs, env=env)
 
 
 if __name__ == "__main__":
