@@ -298,6 +298,8 @@ std::string OverLongModulus()
     return std::string(3000 - digits.size(), '0') + digits;
 }
 
+static_assert(zunabi::expansion::kReduceBits == 4096, "the period_twice rows sit on this limit");
+
 INSTANTIATE_TEST_SUITE_P(
     CommonFactors, UnreducedRatios,
     testing::Values(
@@ -305,7 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"recurring_zeros_end_it_in_binary", 10, "5'" + std::string(2000, '0'), 2},
         RatioCase{"sevenths_to_octal", 10, "'" + Repeated("142857", 400), 8},
         RatioCase{"period_twice_to_hex", 2, "'" + Repeated(std::string(4099, '0') + "1", 2), 16},
-        RatioCase{"period_twice_to_binary", 2, "'" + Repeated(std::string(4099, '0') + "1", 2), 2},
+        // 1 / (2^k - 1) read as (2^k + 1) / (2^2k - 1): a numerator of k + 1 bits, reduced up to 4,096.
+        RatioCase{"period_twice_reduced_below_the_limit", 2, "'" + Repeated(std::string(4094, '0') + "1", 2), 2},
+        RatioCase{"period_twice_searched_above_the_limit", 2, "'" + Repeated(std::string(4095, '0') + "1", 2), 2},
         RatioCase{"long_modulus_to_decimal", 10, "'" + OverLongModulus(), 10},
         RatioCase{"long_modulus_to_binary", 10, "'" + OverLongModulus(), 2},
         RatioCase{"long_modulus_to_radix_6", 10, "'" + OverLongModulus(), 6},
