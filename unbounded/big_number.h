@@ -64,7 +64,8 @@ std::string SignedWholeText(const BigNumberText& text);
 // Fills text: the sign and the whole part first, then the fraction, its
 // shortest recurring part starting as early as it can. EDigitLimit, with the
 // whole part already written, when the fraction would have more digits than
-// the cap; time and memory stay bounded by the cap.
+// the cap; time and memory then grow with the cap and the size of value, not
+// with its period.
 void WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap, BigNumberText& text);
 void WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap, BigNumberText& text);
 
