@@ -1,6 +1,6 @@
 #include "arith/digits.h"
 
-#include "platform/errors.h"
+#include "platform/messages.h"
 
 #include <string>
 
@@ -38,11 +38,6 @@ std::string_view LeadingUtf8Char(std::string_view text)
 }
 
 }  // namespace
-
-void RequireRadix(std::int32_t radix)
-{
-    if (!IsRadix(radix)) throw ERangeError();
-}
 
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices)
 {

@@ -42,9 +42,6 @@ inline int DigitValue(std::int32_t radix, char c) noexcept
 // range error; the conversion commands never pass one.
 constexpr bool IsRadix(std::int32_t radix) { return radix >= kMinRadix && radix <= kMaxRadix; }
 
-// The same, throwing ERangeError.
-void RequireRadix(std::int32_t radix);
-
 // The notice for a character that stops a reader, naming the whole character
 // at the start of rest: one UTF-8 sequence, or U+FFFD for a byte that begins
 // none.

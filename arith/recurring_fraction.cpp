@@ -58,7 +58,7 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(u << shift);
 }
 
-Expected<FractionValue> TryBaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
+Expected<FractionValue> BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
 {
     const FractionDigits scan = ScanFraction(radix, text, LetterCase::UpperOnly);
     Section sections[2];
@@ -87,12 +87,7 @@ Expected<FractionValue> TryBaseStrToFraction(std::int32_t radix, std::string_vie
     return FractionValue{numerator / g, denominator / g};
 }
 
-FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
-{
-    return TryBaseStrToFraction(radix, text, notices).ValueOrThrow();
-}
-
-Expected<WrittenFraction> TryFractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
+Expected<WrittenFraction> FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
 {
     if (!IsRadix(radix) || denominator < 1 || static_cast<std::size_t>(denominator) > kRemainderTableSize)
         return Fail(MessageId::RangeError);
@@ -144,11 +139,6 @@ Expected<WrittenFraction> TryFractionToBaseStr(std::int32_t radix, std::int32_t 
     else
         for (std::uint32_t k = 0; k < count; ++k) table[met[k]] = 0;
     return WrittenFraction{std::string(digits.data(), start), std::string(digits.data() + start, count - start)};
-}
-
-WrittenFraction FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
-{
-    return TryFractionToBaseStr(radix, numerator, denominator).ValueOrThrow();
 }
 
 }  // namespace zunabi

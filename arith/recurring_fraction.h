@@ -30,19 +30,13 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b);
 // integer-overflow error when a section's power of the radix, or the
 // combined denominator, leaves 32 bits: among the digits before the notice,
 // in their combination after it.
-Expected<FractionValue> TryBaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices);
-
-// The same, throwing EIntOverflow.
-FractionValue BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices);
+Expected<FractionValue> BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices);
 
 // Writes numerator/denominator exactly, marking the shortest recurring part
 // that starts as early as possible. The range error for a denominator above
 // 65,536 (or below 1), or a numerator outside 0 to the denominator. A value
 // of exactly 1 is written as the largest digit recurring ("'F" in radix 16),
 // the only exact form that fits a fraction field.
-Expected<WrittenFraction> TryFractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator);
-
-// The same, throwing ERangeError.
-WrittenFraction FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator);
+Expected<WrittenFraction> FractionToBaseStr(std::int32_t radix, std::int32_t numerator, std::int32_t denominator);
 
 }  // namespace zunabi

@@ -10,7 +10,7 @@
 
 namespace zunabi {
 
-Expected<std::int32_t> TryBaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices)
+Expected<std::int32_t> BaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices)
 {
     const WholeDigits scan = ScanWhole(radix, text, LetterCase::UpperOnly);
     std::int32_t value = 0;
@@ -19,11 +19,6 @@ Expected<std::int32_t> TryBaseStrToInt(std::int32_t radix, std::string_view text
     // An overflow among the digits comes before the notice on what follows them.
     NoticeStop(scan.stop, text.substr(scan.digits.size()), notices);
     return value;
-}
-
-std::int32_t BaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices)
-{
-    return TryBaseStrToInt(radix, text, notices).ValueOrThrow();
 }
 
 namespace {
@@ -58,17 +53,12 @@ constexpr auto kDigitWriters = DigitWriters(std::make_index_sequence<kMaxRadix -
 
 }  // namespace
 
-Expected<std::string> TryIntToBaseStr(std::int32_t radix, std::int32_t value)
+Expected<std::string> IntToBaseStr(std::int32_t radix, std::int32_t value)
 {
     if (!IsRadix(radix) || value < 0) return Fail(MessageId::RangeError);
     DigitBuffer digits;
     const std::size_t start = kDigitWriters[static_cast<std::size_t>(radix - kMinRadix)](static_cast<std::uint32_t>(value), digits);
     return std::string(digits.data() + start, digits.size() - start);
-}
-
-std::string IntToBaseStr(std::int32_t radix, std::int32_t value)
-{
-    return TryIntToBaseStr(radix, value).ValueOrThrow();
 }
 
 }  // namespace zunabi

@@ -14,16 +14,10 @@ namespace zunabi {
 // character gets a notice and the rest of the text is ignored. An empty text
 // reads as 0. The integer-overflow error past 2,147,483,646, before the
 // notice.
-Expected<std::int32_t> TryBaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices);
-
-// The same, throwing EIntOverflow.
-std::int32_t BaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices);
+Expected<std::int32_t> BaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices);
 
 // Digits of a value from 0 to 2,147,483,647, without leading zeros; the
 // range error for a negative value or a radix outside 2 to 36.
-Expected<std::string> TryIntToBaseStr(std::int32_t radix, std::int32_t value);
-
-// The same, throwing ERangeError.
-std::string IntToBaseStr(std::int32_t radix, std::int32_t value);
+Expected<std::string> IntToBaseStr(std::int32_t radix, std::int32_t value);
 
 }  // namespace zunabi

@@ -2,10 +2,10 @@
 
 #include "cli/fd_io.h"
 #include "cli/line_writers.h"
+#include "cli/number_outcome.h"
 #include "cli/options.h"
-#include "cli/unbounded_conversion.h"
 #include "cli/version.h"
-#include "cli/window_conversion.h"
+#include "platform/int_text.h"
 
 #include <gmp.h>
 #include <unistd.h>
@@ -37,13 +37,6 @@ int ReportTrouble(OutputBuffer& err, const char* what, int error)
     return kTrouble;
 }
 
-std::unique_ptr<NumberConversion> MakeConversion(const Options& options, ConversionSetting setting)
-{
-    if (options.unbounded)
-        return std::make_unique<UnboundedConversion>(std::move(setting), DigitCap{options.maxDigits, kMaxDigitsOption});
-    return std::make_unique<WindowConversion>(std::move(setting));
-}
-
 Flushing OutputFlushing(const Options& options, int fd)
 {
     return options.lineBuffered || ::isatty(fd) ? Flushing::EveryLine : Flushing::WhenFull;
@@ -56,10 +49,7 @@ public:
           out_(outFd, OutputFlushing(options, outFd)),
           err_(errFd, Flushing::EveryLine),
           writer_(MakeLineWriter(options.format)),
-          conversion_(MakeConversion(options, {options.direction, options.radix, writer_->NeedsValue(),
-                                               [this](const std::string& typed, const std::string& used) {
-                                                   RadixCorrected(typed, used);
-                                               }}))
+          withValue_(writer_->NeedsValue())
     {
         resultsToSave = &out_;
     }
@@ -70,7 +60,7 @@ public:
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, long lineNumber)
     {
-        NumberOutcome outcome = conversion_->ConvertNumber(number);
+        NumberOutcome outcome = ConvertLine(options_, number, withValue_);
         if (options_.strict) outcome.StopAtFirstNotice();
         if (outcome.error) failed_ = true;
         writer_->Write(number, outcome, lineNumber, out_, err_);
@@ -100,26 +90,27 @@ public:
 
     int Trouble(const char* what, int error) { return ReportTrouble(err_, what, error); }
 
-private:
-    void RadixCorrected(const std::string& typed, const std::string& used)
+    // Said once, before any number, as the window shows the radix it used.
+    void SayRadixCorrected()
     {
-        if (radixReported_) return;
-        radixReported_ = true;
-        err_.Write("zunabi-cli: radix " + typed + " is not from 2 to 36; using " + used);
+        if (!options_.radix || !options_.radix->corrected) return;
+        err_.Write("zunabi-cli: radix " + options_.radixText + " is not from 2 to 36; using " +
+                   IntToStr(options_.radix->radix));
         err_.EndLine();
     }
 
+private:
     const Options& options_;
     OutputBuffer out_;
     OutputBuffer err_;
     std::unique_ptr<LineWriter> writer_;
-    std::unique_ptr<NumberConversion> conversion_;
-    bool radixReported_ = false;
+    bool withValue_;
     bool failed_ = false;
 };
 
 int ConvertEach(const Options& options, Run& run, int in)
 {
+    run.SayRadixCorrected();
     if (!options.numbers.empty()) {
         for (const std::string& number : options.numbers)
             if (!run.Number(number, 0)) break;

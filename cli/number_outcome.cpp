@@ -1,6 +1,51 @@
 #include "cli/number_outcome.h"
 
+#include "converter/number_text.h"
+#include "platform/errors.h"
+#include "unbounded/big_conversion.h"
+
 namespace zunabi::cli {
+
+namespace {
+
+// Notices kept as the lines the tool says them in.
+class CollectedNotices : public NoticeSink {
+public:
+    explicit CollectedNotices(std::vector<std::string>& notices) : notices_(notices) {}
+    void ShowMessage(const Message& notice) noexcept override
+    {
+        try {
+            notices_.push_back(MessageText(notice));
+        } catch (...) {
+        }
+    }
+
+private:
+    std::vector<std::string>& notices_;
+};
+
+// Decimal digits of a long value cost more than the conversion itself, so
+// they are made only when asked for.
+DecimalRatio DecimalValue(const NumberValue& value) { return AsRatio(value); }
+
+DecimalRatio DecimalValue(const BigRatio& value)
+{
+    mpq_class lowest(value.numerator, value.denominator);
+    lowest.canonicalize();
+    return {lowest.get_num().get_str(10), lowest.get_den().get_str(10)};
+}
+
+template <class Value>
+void TakeConversion(Conversion<Value>&& conversion, bool withValue, NumberOutcome& outcome)
+{
+    WrittenNumber& written = conversion.written;
+    if (withValue && written.Complete()) outcome.value = DecimalValue(*conversion.value);
+    outcome.whole = std::move(written.whole);
+    outcome.fraction = std::move(written.fraction);
+    if (written.error) outcome.error = ErrorReportText(*written.error);
+}
+
+}  // namespace
 
 void NumberOutcome::StopAtFirstNotice()
 {
@@ -11,6 +56,24 @@ void NumberOutcome::StopAtFirstNotice()
     whole.reset();
     fraction.reset();
     value.reset();
+}
+
+NumberOutcome ConvertLine(const Options& options, std::string_view number, bool withValue)
+{
+    NumberOutcome outcome;
+    if (!options.radix) {
+        outcome.error = ErrorReportText(options.radix.Error());
+        return outcome;
+    }
+    CollectedNotices notices(outcome.notices);
+    const RadixPair radices = Radices(options.direction, options.radix->radix);
+    const NumberParts parts = SplitNumber(number);
+    if (options.unbounded)
+        TakeConversion(ConvertBigNumber(radices, parts.whole, parts.fraction, options.maxDigits, notices), withValue,
+                       outcome);
+    else
+        TakeConversion(ConvertNumber(radices, parts.whole, parts.fraction, notices), withValue, outcome);
+    return outcome;
 }
 
 }  // namespace zunabi::cli

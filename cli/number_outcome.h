@@ -1,11 +1,14 @@
-// What converting one NUMBER gave: the texts written, the notices, the error.
+// What converting one NUMBER gave, and the one function that converts it in
+// the mode the options chose.
 #pragma once
 
 #include "arith/notation.h"
-#include "converter/conversion_commands.h"
+#include "cli/options.h"
+#include "converter/number_conversion.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zunabi::cli {
@@ -28,5 +31,10 @@ struct NumberOutcome {
     // as the readers notice before anything is written, nothing was.
     void StopAtFirstNotice();
 };
+
+// The number as WHOLE.FRACTION converted in the radices and the mode of the
+// options: the window's 32-bit model, or any size under the digit cap. With
+// withValue, a number that converted carries its exact value too.
+NumberOutcome ConvertLine(const Options& options, std::string_view number, bool withValue);
 
 }  // namespace zunabi::cli

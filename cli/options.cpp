@@ -36,28 +36,6 @@ constexpr Flag kFlags[] = {{"--strict", &Options::strict},
                            {"--line-buffered", &Options::lineBuffered},
                            {"--unbounded", &Options::unbounded}};
 
-// What is wrong with a count, if anything.
-enum class CountProblem { None, NotACount, TooLarge };
-
-// A count from 1 to kLargestMaxDigits in decimal digits, leading zeros
-// allowed.
-CountProblem ParseCount(const std::string& text, std::uint64_t& count)
-{
-    if (text.empty()) return CountProblem::NotACount;
-    std::uint64_t value = 0;
-    bool tooLarge = false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return CountProblem::NotACount;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        tooLarge = tooLarge || value > (kLargestMaxDigits - digit) / 10;
-        if (!tooLarge) value = value * 10 + digit;
-    }
-    if (tooLarge) return CountProblem::TooLarge;
-    if (value == 0) return CountProblem::NotACount;
-    count = value;
-    return CountProblem::None;
-}
-
 }  // namespace
 
 Command ParseCommandLine(const std::vector<std::string>& args)
@@ -109,12 +87,9 @@ Command ParseCommandLine(const std::vector<std::string>& args)
                 if (i + 1 == args.size()) return UsageError{quoted + " needs a count"};
                 value = args[++i];
             }
-            const CountProblem problem = ParseCount(*value, options.maxDigits);
-            if (problem == CountProblem::NotACount)
-                return UsageError{quoted + " needs a count of at least 1, not '" + *value + "'"};
-            if (problem == CountProblem::TooLarge)
-                return UsageError{quoted + " takes a count of at most " + std::to_string(kLargestMaxDigits) + ", not '" +
-                                  *value + "'"};
+            const Expected<std::uint64_t> count = CountFromText(*value, quoted);
+            if (!count) return UsageError{MessageText(count.Error(), Language::English)};
+            options.maxDigits.digits = *count;
             haveMaxDigits = true;
             continue;
         }
@@ -126,7 +101,8 @@ Command ParseCommandLine(const std::vector<std::string>& args)
         }
         haveDirection = true;
         options.direction = name == "--to" ? Direction::DecimalToRadix : Direction::RadixToDecimal;
-        options.radix = *value;
+        options.radixText = *value;
+        options.radix = RadixFromText(*value);
     }
     if (!haveDirection) return UsageError{"give --to N or --from N"};
     if (haveMaxDigits && !options.unbounded)

@@ -1,7 +1,11 @@
 // zunabi-cli's command line.
 #pragma once
 
+#include "converter/conversion_commands.h"
 #include "converter/converter_fields.h"
+#include "platform/errors.h"
+#include "platform/expected.h"
+#include "platform/int_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +16,6 @@
 namespace zunabi::cli {
 
 inline constexpr std::uint64_t kDefaultMaxDigits = 1'000'000;
-inline constexpr std::uint64_t kLargestMaxDigits = 9'223'372'036'854'775'807;  // 2^63 - 1
 inline constexpr const char* kMaxDigitsOption = "--max-digits";
 
 // What each number's line looks like.
@@ -20,13 +23,16 @@ enum class OutputFormat { Plain, Json };
 
 struct Options {
     Direction direction = Direction::DecimalToRadix;
-    std::string radix;
+    std::string radixText;  // as given
+    // Fixed once for the run as the window fixes it, put back to 16 outside
+    // 2 to 36; a text that is no integer is every number's error.
+    Expected<RadixChoice> radix{RadixChoice{}};
     std::vector<std::string> numbers;  // none: read standard input
     bool strict = false;               // a notice stops its number as an error does
     OutputFormat format = OutputFormat::Plain;
     bool lineBuffered = false;         // flush after every line
     bool unbounded = false;            // any size, a sign, either case
-    std::uint64_t maxDigits = kDefaultMaxDigits;  // of a fraction, in the unbounded mode
+    DigitCap maxDigits{kDefaultMaxDigits, kMaxDigitsOption};  // of a fraction, in the unbounded mode
 };
 
 // What was asked for instead of a conversion.

@@ -1,8 +1,11 @@
 #include "converter/conversion_commands.h"
 
 #include "arith/digits.h"
-#include "arith/whole_number.h"
+#include "converter/number_conversion.h"
+#include "platform/errors.h"
 #include "platform/int_text.h"
+
+#include <utility>
 
 namespace zunabi {
 
@@ -10,67 +13,45 @@ namespace {
 
 constexpr std::int32_t kFallbackRadix = 16;
 
-Expected<std::int32_t> FixRadix(ConverterFields& fields)
-{
-    Expected<RadixChoice> choice = TryRadixFromText(fields.Text(Field::EditBase));
-    if (!choice) return std::move(choice).TakeError();
-    if (choice->corrected) fields.SetText(Field::EditBase, IntToStr(choice->radix));
-    return choice->radix;
-}
-
 }  // namespace
 
-Expected<RadixChoice> TryRadixFromText(std::string_view text)
+Expected<RadixChoice> RadixFromText(std::string_view text)
 {
-    Expected<std::int32_t> radix = TryStrToInt(text);
+    Expected<std::int32_t> radix = StrToInt(text);
     if (!radix) return std::move(radix).TakeError();
     if (!IsRadix(*radix)) return RadixChoice{kFallbackRadix, true};
     return RadixChoice{*radix, false};
 }
 
-RadixChoice RadixFromText(std::string_view text)
+std::optional<Message> ConvertFields(Direction direction, ConverterFields& fields, NoticeSink& notices,
+                                     const NumberCommand& convert)
 {
-    return TryRadixFromText(text).ValueOrThrow();
-}
+    Expected<RadixChoice> choice = RadixFromText(fields.Text(Field::EditBase));
+    if (!choice) return std::move(choice).TakeError().error;
+    if (choice->corrected) fields.SetText(Field::EditBase, IntToStr(choice->radix));
 
-DecimalRatio AsRatio(const NumberValue& value)
-{
-    // The fraction is reduced, so whole * q + p over q is reduced too; with
-    // q at most 2^31 - 1 it fits 64 bits.
-    const std::int64_t q = value.fraction.denominator;
-    const std::int64_t p = std::int64_t{value.whole} * q + value.fraction.numerator;
-    return {std::to_string(p), std::to_string(q)};
-}
-
-Expected<Conversion> TryConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
-{
-    Expected<std::int32_t> radix = FixRadix(fields);
-    if (!radix) return std::move(radix).TakeError();
-    const std::int32_t from = SourceRadix(direction, *radix);
-    const std::int32_t to = TargetRadix(direction, *radix);
     const Row& source = SourceRow(direction);
     const Row& target = TargetRow(direction);
-
-    NumberValue value;
-    Expected<std::int32_t> whole = TryBaseStrToInt(from, fields.Text(source.whole), notices);
-    if (!whole) return std::move(whole).TakeError();
-    value.whole = *whole;
-    Expected<FractionValue> fraction = TryBaseStrToFraction(from, fields.Text(source.fraction), notices);
-    if (!fraction) return std::move(fraction).TakeError();
-    value.fraction = *fraction;
-
-    Expected<std::string> wholeText = TryIntToBaseStr(to, value.whole);
-    if (!wholeText) return std::move(wholeText).TakeError();
-    fields.SetText(target.whole, *wholeText);
-    Expected<WrittenFraction> written = TryFractionToBaseStr(to, value.fraction.numerator, value.fraction.denominator);
-    if (!written) return std::move(written).TakeError();
-    fields.SetFraction(target.fraction, *written);
-    return Conversion{value, std::move(*written)};
+    const WrittenNumber written =
+        convert(Radices(direction, choice->radix), fields.Text(source.whole), fields.Text(source.fraction), notices);
+    if (written.whole) fields.SetText(target.whole, *written.whole);
+    if (written.fraction) fields.SetText(target.fraction, FractionText(*written.fraction));
+    return written.error;
 }
 
-Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
+const NumberCommand& WindowModel()
 {
-    return TryConvertRow(direction, fields, notices).ValueOrThrow();
+    static const NumberCommand model = [](RadixPair radices, std::string_view whole, std::string_view fraction,
+                                          NoticeSink& notices) {
+        return ConvertNumber(radices, whole, fraction, notices).written;
+    };
+    return model;
+}
+
+void ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
+{
+    if (const std::optional<Message> error = ConvertFields(direction, fields, notices, WindowModel()))
+        ThrowError(*error);
 }
 
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices)

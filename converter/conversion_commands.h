@@ -1,58 +1,48 @@
-// The two conversions between the decimal row and the radix-n row.
+// The window's two commands over its five fields: the decimal row to the
+// radix-n row and back.
 #pragma once
 
-#include "arith/recurring_fraction.h"
+#include "arith/conversion.h"
 #include "converter/converter_fields.h"
 #include "platform/expected.h"
 #include "platform/notice_sink.h"
 
 #include <cstdint>
-#include <string>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 namespace zunabi {
 
-// The value a conversion read from its source row, which its target row now
-// shows: the whole part and the reduced fraction, kept apart as the fields
-// keep them.
-struct NumberValue {
-    std::int32_t whole = 0;
-    FractionValue fraction;
-};
-
-// Whole part and fraction as one ratio in lowest terms, in decimal digits.
-struct DecimalRatio {
-    std::string numerator;
-    std::string denominator;
-};
-DecimalRatio AsRatio(const NumberValue& value);
-
 // The radix a radix text stands for, as both commands read EditBase: a
-// 32-bit integer text (EConvertError otherwise), put back to 16 when it is
-// outside 2 to 36.
+// 32-bit integer text (the not-an-integer error otherwise), put back to 16
+// when it is outside 2 to 36.
 struct RadixChoice {
     std::int32_t radix;
     bool corrected;  // the text said something outside 2 to 36
 };
-Expected<RadixChoice> TryRadixFromText(std::string_view text);
-RadixChoice RadixFromText(std::string_view text);
+Expected<RadixChoice> RadixFromText(std::string_view text);
 
-// What a conversion read, and the fraction it wrote in parts.
-struct Conversion {
-    NumberValue value;
-    WrittenFraction fraction;
-};
+// One number converted by value, in one of the two models: the window's 32
+// bits (ConvertNumber) or any size.
+using NumberCommand =
+    std::function<WrittenNumber(RadixPair radices, std::string_view whole, std::string_view fraction, NoticeSink&)>;
 
-// Both commands first read the radix from EditBase (the not-an-integer error
-// for a text that is not an integer) and put a radix outside 2 to 36 back to
-// 16, then read the whole part and the fraction of the source row, then
-// write the whole part and the fraction of the target row, in that order.
-// An error (integer overflow, range) ends the command at its step and leaves
-// every text set before it. The error comes back as the value here.
-Expected<Conversion> TryConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices);
+// The commands' flow over the fields, for either model: the radix read from
+// EditBase (the not-an-integer error for a text that is not an integer) and
+// put back to 16 outside 2 to 36, the source row's two texts converted, then
+// the target row's whole part set and then its fraction, as far as the
+// conversion wrote them. An error ends the command at its step and leaves
+// every text set before it; it comes back as the value here.
+std::optional<Message> ConvertFields(Direction direction, ConverterFields& fields, NoticeSink& notices,
+                                     const NumberCommand& convert);
 
-// The same, the error raised as its exception: EConvertError, EIntOverflow,
-// ERangeError.
-Conversion ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices);
+// ConvertNumber, the window's 32-bit model, as ConvertFields takes it.
+const NumberCommand& WindowModel();
+
+// The window's command: ConvertFields in the 32-bit model, the error raised
+// as its exception (EConvertError, EIntOverflow, ERangeError).
+void ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices);
 
 // The down arrow: decimal row to radix-n row.
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices);

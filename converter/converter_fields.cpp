@@ -15,19 +15,4 @@ std::string StartUpText(Field field)
     return std::string(kTexts[FieldIndex(field)]);
 }
 
-MemoryFields::MemoryFields()
-{
-    for (Field field : kAllFields) texts_[FieldIndex(field)] = StartUpText(field);
-}
-
-std::string MemoryFields::Text(Field field) const
-{
-    return texts_[FieldIndex(field)];
-}
-
-void MemoryFields::SetText(Field field, const std::string& text)
-{
-    texts_[FieldIndex(field)] = text;
-}
-
 }  // namespace zunabi

@@ -2,12 +2,11 @@
 // two rows they form.
 #pragma once
 
-#include "arith/notation.h"
+#include "arith/conversion.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +47,7 @@ constexpr const Row& TargetRow(Direction d) { return d == Direction::DecimalToRa
 inline constexpr std::int32_t kDecimalRadix = 10;
 constexpr std::int32_t SourceRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? kDecimalRadix : n; }
 constexpr std::int32_t TargetRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? n : kDecimalRadix; }
+constexpr RadixPair Radices(Direction d, std::int32_t n) { return {SourceRadix(d, n), TargetRadix(d, n)}; }
 
 // Get and set, not a value copied in and out: a text set before a notice or
 // an error is already in its field when the notice shows or the error stops
@@ -57,38 +57,6 @@ public:
     virtual ~ConverterFields() = default;
     virtual std::string Text(Field field) const = 0;
     virtual void SetText(Field field, const std::string& text) = 0;
-    // A fraction field set to a written fraction: its text, unless the
-    // fields would rather have the parts.
-    virtual void SetFraction(Field field, const WrittenFraction& fraction) { SetText(field, FractionText(fraction)); }
-};
-
-// Fields held in memory, starting with the window's start-up texts.
-class MemoryFields final : public ConverterFields {
-public:
-    MemoryFields();
-    std::string Text(Field field) const override;
-    void SetText(Field field, const std::string& text) override;
-
-private:
-    std::array<std::string, kFieldCount> texts_;
-};
-
-// Other fields, told of every text a command sets in them: a journal for the
-// tests and the fuzzer.
-class WatchedFields final : public ConverterFields {
-public:
-    using Watcher = std::function<void(Field, const std::string&)>;
-    WatchedFields(ConverterFields& fields, Watcher watcher) : fields_(fields), watcher_(std::move(watcher)) {}
-    std::string Text(Field field) const override { return fields_.Text(field); }
-    void SetText(Field field, const std::string& text) override
-    {
-        watcher_(field, text);
-        fields_.SetText(field, text);
-    }
-
-private:
-    ConverterFields& fields_;
-    Watcher watcher_;
 };
 
 }  // namespace zunabi

@@ -6,6 +6,7 @@
 // expansion of the value read; and that the commands' way without
 // exceptions does and returns the same as the way that throws.
 #include "converter/conversion_commands.h"
+#include "memory_fields.h"
 #include "platform/errors.h"
 #include "reference/reference.h"
 
@@ -45,8 +46,8 @@ public:
         events.push_back({true, Field::EditBase, MessageText(notice)});
     }
     std::vector<Event> events;
-    zunabi::MemoryFields memory;
-    zunabi::WatchedFields fields{memory, [this](Field field, const std::string& text) {
+    MemoryFields memory;
+    WatchedFields fields{memory, [this](Field field, const std::string& text) {
                                      events.push_back({false, field, text});
                                  }};
 };
@@ -141,13 +142,14 @@ void Check(const std::array<std::string, zunabi::kFieldCount>& texts, Direction 
     // the error the other threw.
     Recorder returned;
     for (Field field : zunabi::kAllFields) returned.memory.SetText(field, texts[zunabi::FieldIndex(field)]);
-    const zunabi::Expected<zunabi::Conversion> result = zunabi::TryConvertRow(direction, returned.fields, returned);
-    const Outcome returnedOutcome = result.HasValue()                                          ? Outcome::Done
-                                    : result.Error().id == zunabi::MessageId::NotAnInteger ? Outcome::ConvertError
-                                    : result.Error().id == zunabi::MessageId::IntOverflow  ? Outcome::Overflow
-                                    : result.Error().id == zunabi::MessageId::RangeError   ? Outcome::Range
-                                                                                           : Outcome::Done;
-    if (returnedOutcome != outcome || (!result.HasValue() && MessageText(result.Error()) != message))
+    const std::optional<zunabi::Message> error =
+        zunabi::ConvertFields(direction, returned.fields, returned, zunabi::WindowModel());
+    const Outcome returnedOutcome = !error                                            ? Outcome::Done
+                                    : error->id == zunabi::MessageId::NotAnInteger ? Outcome::ConvertError
+                                    : error->id == zunabi::MessageId::IntOverflow  ? Outcome::Overflow
+                                    : error->id == zunabi::MessageId::RangeError   ? Outcome::Range
+                                                                                   : Outcome::Done;
+    if (returnedOutcome != outcome || (error && MessageText(*error) != message))
         Fail("the error returned is not the one thrown");
     if (returned.events.size() != recorder.events.size()) Fail("the two ways took different steps");
     for (std::size_t k = 0; k < returned.events.size(); ++k) {

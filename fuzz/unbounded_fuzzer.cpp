@@ -48,29 +48,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read with common factors left in, the same number is written the same.
     CountedNotices again;
     const zunabi::BigRatio ratio = zunabi::ReadBigRatio(from, whole, fraction, again);
-    zunabi::BigNumberText fromRatio;
-    bool ratioStopped = false;
-    try {
-        zunabi::WriteBigNumber(to, ratio, cap, fromRatio);
-    } catch (const zunabi::EDigitLimit&) {
-        ratioStopped = true;
-    }
+    const zunabi::WrittenNumber fromRatio = zunabi::WriteBigNumber(to, ratio, cap);
 
-    zunabi::BigNumberText text;
+    const zunabi::WrittenNumber text = zunabi::WriteBigNumber(to, value, cap);
     const std::optional<std::size_t> length = zunabi::reference::ExpansionLength(to, value, cap.digits);
-    try {
-        zunabi::WriteBigNumber(to, value, cap, text);
-    } catch (const zunabi::EDigitLimit&) {
+    if (text.error) {
+        if (text.error->id != zunabi::MessageId::DigitLimit) Fail("an error other than the cap's");
+        if (!text.whole) Fail("the whole part was not written before the cap stopped the fraction");
         if (length) Fail("stopped at the cap, though the expansion fits");
-        if (!ratioStopped) Fail("the unreduced ratio went past the cap");
+        if (!fromRatio.error) Fail("the unreduced ratio went past the cap");
         return 0;
     }
     if (!length) Fail("went past the cap");
-    if (ratioStopped || zunabi::SignedWholeText(fromRatio) != zunabi::SignedWholeText(text) ||
-        zunabi::FractionText(fromRatio.fraction) != zunabi::FractionText(text.fraction))
+    if (!text.Complete()) Fail("no error, yet not written whole");
+    if (fromRatio.error || fromRatio.whole != text.whole || fromRatio.fraction != text.fraction)
         Fail("the unreduced ratio is written otherwise");
-    const std::string signedWhole = zunabi::SignedWholeText(text);
-    const std::string written = zunabi::FractionText(text.fraction);
+    const std::string signedWhole = *text.whole;
+    const std::string written = zunabi::FractionText(*text.fraction);
     const std::string problem = zunabi::reference::BigNumberProblem(to, value, signedWhole, written);
     if (!problem.empty()) Fail(problem + ": " + written.substr(0, 80));
 

@@ -2,6 +2,11 @@
 
 namespace zunabi {
 
+Message DigitLimitError(const DigitCap& cap)
+{
+    return {MessageId::DigitLimit, {cap.name, std::to_string(cap.digits)}};
+}
+
 void ThrowError(const Message& error)
 {
     switch (error.id) {
@@ -11,9 +16,12 @@ void ThrowError(const Message& error)
         throw EIntOverflow();
     case MessageId::RangeError:
         throw ERangeError();
+    case MessageId::DigitLimit:
+        throw EDigitLimit(error);
     case MessageId::UnusableChar:
     case MessageId::MisplacedMark:
-    case MessageId::DigitLimit:
+    case MessageId::NotACount:
+    case MessageId::CountTooLarge:
         break;
     }
     throw Exception(error);
@@ -31,10 +39,14 @@ std::string ErrorReportText(std::string_view message)
     return report;
 }
 
+std::string ErrorReportText(const Message& error, Language language)
+{
+    return ErrorReportText(MessageText(error, language));
+}
+
 std::string ErrorReportText(const std::exception& error, Language language)
 {
-    if (const auto* own = dynamic_cast<const Exception*>(&error))
-        return ErrorReportText(MessageText(own->Content(), language));
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) return ErrorReportText(own->Content(), language);
     return ErrorReportText(error.what());
 }
 

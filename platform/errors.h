@@ -4,6 +4,7 @@
 
 #include "platform/messages.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -40,16 +41,36 @@ public:
     ERangeError() : Exception({MessageId::RangeError, {}}) {}
 };
 
+// The most digits of fraction a number of any size may be written with, and
+// the name of the setting its user sets it with ("--max-digits"), for the
+// message.
+struct DigitCap {
+    std::uint64_t digits;
+    std::string name;
+};
+
+// The error of a fraction whose expansion needs more digits than the cap.
+Message DigitLimitError(const DigitCap& cap);
+
+class EDigitLimit : public Exception {
+public:
+    explicit EDigitLimit(const DigitCap& cap) : Exception(DigitLimitError(cap)) {}
+    explicit EDigitLimit(Message message) : Exception(std::move(message)) {}
+};
+
 // Raises the error the message names as its own class: EConvertError,
-// EIntOverflow or ERangeError.
+// EIntOverflow, ERangeError or EDigitLimit.
 [[noreturn]] void ThrowError(const Message& error);
 
 // The text of the error report: the message, with "." appended when its last
 // character sorts after ".".
 std::string ErrorReportText(std::string_view message);
 
-// The error report of an error that ended a command: one of ours in the
-// language, any other by its what().
+// The error report of an error that ended a command, in the language.
+std::string ErrorReportText(const Message& error, Language language = Language::Japanese);
+
+// The same for an exception: one of ours in the language, any other by its
+// what().
 std::string ErrorReportText(const std::exception& error, Language language = Language::Japanese);
 
 }  // namespace zunabi

@@ -50,7 +50,7 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text)
 
 }  // namespace
 
-Expected<std::int32_t> TryStrToInt(std::string_view text)
+Expected<std::int32_t> StrToInt(std::string_view text)
 {
     std::string_view rest = text;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
@@ -67,14 +67,26 @@ Expected<std::int32_t> TryStrToInt(std::string_view text)
     return *value;
 }
 
-std::int32_t StrToInt(std::string_view text)
-{
-    return TryStrToInt(text).ValueOrThrow();
-}
-
 std::string IntToStr(std::int32_t value)
 {
     return std::to_string(value);
+}
+
+Expected<std::uint64_t> CountFromText(std::string_view text, std::string_view setting)
+{
+    std::uint64_t value = 0;
+    bool tooLarge = false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return Unexpected{{MessageId::NotACount, {std::string(setting), std::string(text)}}};
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        tooLarge = tooLarge || value > (kLargestCount - digit) / 10;
+        if (!tooLarge) value = value * 10 + digit;
+    }
+    if (tooLarge)
+        return Unexpected{
+            {MessageId::CountTooLarge, {std::string(setting), std::to_string(kLargestCount), std::string(text)}}};
+    if (value == 0) return Unexpected{{MessageId::NotACount, {std::string(setting), std::string(text)}}};
+    return value;
 }
 
 }  // namespace zunabi

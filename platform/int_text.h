@@ -1,4 +1,5 @@
-// Text to 32-bit integer and back, for the radix field.
+// Text to integer and back: 32 bits for the radix field, a count for the
+// settings that take one (the digit cap).
 #pragma once
 
 #include "platform/expected.h"
@@ -13,11 +14,15 @@ namespace zunabi {
 // the prefixes "$", "x", "X", "0x", "0X" and up to 8 significant hexadecimal
 // digits of either case, taken as a 32-bit pattern. Nothing may follow.
 // Anything else is the not-an-integer error quoting the whole text.
-Expected<std::int32_t> TryStrToInt(std::string_view text);
-
-// The same, throwing EConvertError.
-std::int32_t StrToInt(std::string_view text);
+Expected<std::int32_t> StrToInt(std::string_view text);
 
 std::string IntToStr(std::int32_t value);
+
+inline constexpr std::uint64_t kLargestCount = 9'223'372'036'854'775'807;  // 2^63 - 1
+
+// Decimal digits only, leading zeros allowed, worth 1 to kLargestCount; else
+// the error naming the setting and quoting the text. A larger count is
+// refused, never wrapped or cut to fit.
+Expected<std::uint64_t> CountFromText(std::string_view text, std::string_view setting);
 
 }  // namespace zunabi

@@ -22,6 +22,10 @@ constexpr std::array kCatalogue{
     Entry{MessageId::MisplacedMark, "' は循環節の直前にだけつけてください",
           "Put ' only just before the recurring digits"},
     Entry{MessageId::DigitLimit, "小数部の桁数が {0} {1} を超えます", "The fraction has more digits than {0} {1}"},
+    Entry{MessageId::NotACount, "{0} には 1 以上の整数を指定してください（'{1}' は使えません）",
+          "{0} needs a count of at least 1, not '{1}'"},
+    Entry{MessageId::CountTooLarge, "{0} には {1} 以下の整数を指定してください（'{2}' は使えません）",
+          "{0} takes a count of at most {1}, not '{2}'"},
 };
 
 constexpr bool InIdOrder()

@@ -15,6 +15,8 @@ enum class MessageId : std::uint8_t {
     UnusableChar,   // {0}: the character that stopped reading
     MisplacedMark,  // a second recurring mark
     DigitLimit,     // {0}: the name of the cap's setting, {1}: the cap
+    NotACount,      // {0}: the setting that takes a count, {1}: the text given
+    CountTooLarge,  // {0}: the setting, {1}: its largest count, {2}: the text given
 };
 
 // The window and the command-line tool speak Japanese; English is for

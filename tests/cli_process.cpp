@@ -43,7 +43,7 @@ void LimitMemory(std::size_t mib)
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup)
+CliRun RunCliProcess(const std::vector<std::string>& args, const CliSetup& setup)
 {
     char dir[] = "/tmp/zunabi-cli-test-XXXXXX";
     if (!mkdtemp(dir)) throw std::runtime_error("mkdtemp");

@@ -25,4 +25,4 @@ struct CliSetup {
     bool ignoreSigpipe = false;
 };
 
-CliRun RunCli(const std::vector<std::string>& args, const CliSetup& setup = {});
+CliRun RunCliProcess(const std::vector<std::string>& args, const CliSetup& setup = {});

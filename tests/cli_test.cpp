@@ -36,7 +36,7 @@ class Cli : public testing::TestWithParam<CliCase> {};
 
 TEST_P(Cli, OutputErrorsAndStatus)
 {
-    const CliRun run = RunCli(GetParam().args, {GetParam().input});
+    const CliRun run = RunCliProcess(GetParam().args, {GetParam().input});
     EXPECT_EQ(run.out, GetParam().out);
     EXPECT_EQ(run.err, GetParam().err);
     EXPECT_EQ(run.status, GetParam().status);
@@ -114,7 +114,7 @@ class CliUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(CliUsage, OneLineThenTheHintAndStatusTwo)
 {
-    const CliRun run = RunCli(GetParam().args);
+    const CliRun run = RunCliProcess(GetParam().args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "zunabi-cli: " + GetParam().problem + "\n" + kTryHelp);
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CliInfo, HelpListsEveryOption)
 {
-    const CliRun run = RunCli({"--to", "16", "--help"});
+    const CliRun run = RunCliProcess({"--to", "16", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* option : {"--to N", "--from N", "--strict", "--json", "--line-buffered", "--unbounded",
@@ -157,7 +157,7 @@ TEST(CliInfo, HelpListsEveryOption)
 
 TEST(CliInfo, VersionIsTheProjectsWithTheLicence)
 {
-    const CliRun run = RunCli({"--version"});
+    const CliRun run = RunCliProcess({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("zunabi-cli ") + ZUNABI_VERSION + "\nLicense: MIT\n");
     EXPECT_EQ(run.err, "");
@@ -170,7 +170,7 @@ TEST(CliTrouble, FullDiskIsAWriteError)
     for (const auto& args : std::vector<std::vector<std::string>>{{"--to", "16", "5.5"}, {"--version"}}) {
         CliSetup setup;
         setup.stdoutPath = "/dev/full";
-        const CliRun run = RunCli(args, setup);
+        const CliRun run = RunCliProcess(args, setup);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "zunabi-cli: write error: No space left on device\n");
     }
@@ -184,13 +184,13 @@ TEST(CliTrouble, FullDiskOnStandardErrorIsStatusTwo)
                                                                   {"--unbounded", "--to", "16", "1x.5"}}) {
         CliSetup setup;
         setup.stderrPath = "/dev/full";
-        const CliRun run = RunCli(args, setup);
+        const CliRun run = RunCliProcess(args, setup);
         EXPECT_EQ(run.status, 2) << args[1];
         EXPECT_EQ(run.out, "1.8\n") << args[1];
     }
     CliSetup quiet;
     quiet.stderrPath = "/dev/full";
-    EXPECT_EQ(RunCli({"--to", "16", "1.5"}, quiet).status, 0);  // nothing to say, nothing failed
+    EXPECT_EQ(RunCliProcess({"--to", "16", "1.5"}, quiet).status, 0);  // nothing to say, nothing failed
 }
 
 // Memory that runs out ends the tool with one line and status 2 in every
@@ -212,7 +212,7 @@ TEST_P(CliMemory, ExhaustedIsSaidWithStatusTwo)
     CliSetup setup;
     setup.input = "1.5\n" + std::string(GetParam().longLine, '1') + "\n";
     setup.memoryLimitMiB = GetParam().limitMiB;
-    const CliRun run = RunCli(GetParam().args, setup);
+    const CliRun run = RunCliProcess(GetParam().args, setup);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.signal, 0);
     const std::string line = "zunabi-cli: memory exhausted\n";
@@ -241,7 +241,7 @@ TEST(CliTrouble, FullDiskStopsAFilterEarly)
     CliSetup setup;
     setup.stdoutPath = "/dev/full";
     for (int k = 0; k < 200000; ++k) setup.input += "1.5\n";
-    const CliRun run = RunCli({"--to", "2"}, setup);
+    const CliRun run = RunCliProcess({"--to", "2"}, setup);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "zunabi-cli: write error: No space left on device\n");
 }
@@ -250,12 +250,12 @@ TEST(CliTrouble, ClosedPipeEndsQuietly)
 {
     CliSetup setup;
     setup.stdoutClosedPipe = true;
-    const CliRun killed = RunCli({"--to", "16", "5.5"}, setup);
+    const CliRun killed = RunCliProcess({"--to", "16", "5.5"}, setup);
     EXPECT_EQ(killed.signal, SIGPIPE);
     EXPECT_EQ(killed.err, "");
 
     setup.ignoreSigpipe = true;
-    const CliRun ended = RunCli({"--to", "16", "5.5"}, setup);
+    const CliRun ended = RunCliProcess({"--to", "16", "5.5"}, setup);
     EXPECT_EQ(ended.status, 2);
     EXPECT_EQ(ended.err, "");
 }
@@ -264,7 +264,7 @@ TEST(CliTrouble, UnreadableInputIsAReadError)
 {
     CliSetup setup;
     setup.stdinPath = "/";
-    const CliRun run = RunCli({"--to", "16"}, setup);
+    const CliRun run = RunCliProcess({"--to", "16"}, setup);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "zunabi-cli: read error: Is a directory\n");
@@ -343,7 +343,7 @@ std::vector<Json> JsonLines(const std::string& out)
 
 TEST(CliJson, WorkedExamples)
 {
-    const CliRun run = RunCli({"--json", "--to", "16", "123456.48'428571", "1x.2", "\xff.5", "1.12341"});
+    const CliRun run = RunCliProcess({"--json", "--to", "16", "123456.48'428571", "1x.2", "\xff.5", "1.12341"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");  // notices go into the objects only
     EXPECT_EQ(run.out,
@@ -364,7 +364,7 @@ TEST(CliJson, WorkedExamples)
 
 TEST(CliJson, StrictPutsTheNoticeInError)
 {
-    const CliRun run = RunCli({"--strict", "--json", "--from", "16", "ff.8"});
+    const CliRun run = RunCliProcess({"--strict", "--json", "--from", "16", "ff.8"});
     EXPECT_EQ(run.status, 1);
     const std::vector<Json> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), 1u);
@@ -379,7 +379,7 @@ TEST(CliJson, ValidForAnyBytes)
     std::string input;
     for (int b = 0; b < 256; ++b)
         if (b != '\n') input += std::string("1") + static_cast<char>(b) + "." + static_cast<char>(b) + "\xe3\x81\n";
-    const CliRun run = RunCli({"--json", "--from", "36"}, {input});
+    const CliRun run = RunCliProcess({"--json", "--from", "36"}, {input});
     const std::vector<Json> lines = JsonLines(run.out);
     EXPECT_EQ(lines.size(), 255u);
 }
@@ -401,7 +401,7 @@ TEST(CliJson, FieldsMatchTheModel)
         input += n.whole + "." + n.fraction + "\n";
         numbers.push_back(n);
     }
-    const CliRun run = RunCli({"--json", "--to", std::to_string(radix)}, {input});
+    const CliRun run = RunCliProcess({"--json", "--to", std::to_string(radix)}, {input});
     const std::vector<Json> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), numbers.size());
     int converted = 0;
@@ -444,7 +444,7 @@ TEST(CliJson, FieldsMatchTheModel)
 // A result longer than the output buffer keeps its place among the lines.
 TEST(CliUnbounded, LongResultBetweenShortOnes)
 {
-    const CliRun run = RunCli({"--unbounded", "--to", "2", "1.5", "0.'000000001", "2.25"});
+    const CliRun run = RunCliProcess({"--unbounded", "--to", "2", "1.5", "0.'000000001", "2.25"});
     EXPECT_EQ(run.status, 0);
     ASSERT_TRUE(run.out.starts_with("1.1\n0.'"));
     EXPECT_TRUE(run.out.ends_with("\n10.01\n"));
@@ -462,12 +462,12 @@ TEST(CliUnbounded, ResultsReadBackToTheSameValue)
         if (gen.Below(2)) input += "'" + gen.Digits(10, 1 + gen.Below(4));
         input += "\n";
     }
-    const CliRun there = RunCli({"--unbounded", "--json", "--to", std::to_string(radix)}, {input});
+    const CliRun there = RunCliProcess({"--unbounded", "--json", "--to", std::to_string(radix)}, {input});
     EXPECT_EQ(there.status, 0) << there.out.substr(0, 500);
     std::string results;
     const std::vector<Json> first = JsonLines(there.out);
     for (const Json& line : first) results += line["result"].get<std::string>() + "\n";
-    const CliRun back = RunCli({"--unbounded", "--json", "--from", std::to_string(radix)}, {results});
+    const CliRun back = RunCliProcess({"--unbounded", "--json", "--from", std::to_string(radix)}, {results});
     const std::vector<Json> second = JsonLines(back.out);
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t k = 0; k < first.size(); ++k) {

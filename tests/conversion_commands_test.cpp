@@ -1,4 +1,6 @@
 #include "converter/conversion_commands.h"
+#include "converter/number_conversion.h"
+#include "memory_fields.h"
 #include "test_support.h"
 
 #include <map>
@@ -14,11 +16,10 @@ using zunabi::EConvertError;
 using zunabi::EIntOverflow;
 using zunabi::ERangeError;
 using zunabi::Field;
-using zunabi::MemoryFields;
 
-// Fields and notices that write one journal, so a test sees what was set and
+// Fields and notices that write one log, so a test sees what was set and
 // shown, and in which order. Put sets a text without writing it down.
-class Journal : public zunabi::ConverterFields, public zunabi::NoticeSink {
+class FieldLog : public zunabi::ConverterFields, public zunabi::NoticeSink {
 public:
     std::string Text(Field field) const override { return watched_.Text(field); }
     void SetText(Field field, const std::string& text) override { watched_.SetText(field, text); }
@@ -32,7 +33,7 @@ public:
 
 private:
     MemoryFields memory_;
-    zunabi::WatchedFields watched_{memory_, [this](Field field, const std::string& text) {
+    WatchedFields watched_{memory_, [this](Field field, const std::string& text) {
                                        entries.push_back(std::string(zunabi::FieldName(field)) + " := " + text);
                                    }};
 };
@@ -52,7 +53,7 @@ class Commands : public testing::TestWithParam<CommandCase> {};
 
 TEST_P(Commands, SetAndShowInOrder)
 {
-    Journal j;
+    FieldLog j;
     for (const auto& [field, text] : GetParam().texts) j.Put(field, text);
     GetParam().command(j, j);
     EXPECT_EQ(j.entries, GetParam().journal);
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandErrors, RadixNotAnIntegerChangesNothing)
 {
     for (const char* radix : {"abc", "", "16 ", " -", "１６"}) {
-        Journal j;
+        FieldLog j;
         j.Put(Field::EditBase, radix);
         EXPECT_THROW_MSG(Button10To16Click(j, j), EConvertError,
                          std::string("'") + radix + "' は整数ではありません");
@@ -114,7 +115,7 @@ TEST(CommandErrors, RadixNotAnIntegerChangesNothing)
 
 TEST(CommandErrors, OverflowWhileReadingKeepsOnlyTheRadixReset)
 {
-    Journal j;
+    FieldLog j;
     j.Put(Field::EditBase, "40");
     j.Put(Field::Edit10Seisuu, "2147483647");
     EXPECT_THROW_MSG(Button10To16Click(j, j), EIntOverflow, kOverflow);
@@ -123,7 +124,7 @@ TEST(CommandErrors, OverflowWhileReadingKeepsOnlyTheRadixReset)
 
 TEST(CommandErrors, OverflowInFractionAfterWholeNotice)
 {
-    Journal j;
+    FieldLog j;
     j.Put(Field::Edit10Seisuu, "5z");
     j.Put(Field::Edit10Syousuu, "1234567890");
     EXPECT_THROW_MSG(Button10To16Click(j, j), EIntOverflow, kOverflow);
@@ -132,7 +133,7 @@ TEST(CommandErrors, OverflowInFractionAfterWholeNotice)
 
 TEST(CommandErrors, ConvertingTheStartUpResultBackOverflowsAndLeavesDecimalRow)
 {
-    Journal j;
+    FieldLog j;
     Button10To16Click(j, j);
     j.entries.clear();
     EXPECT_THROW_MSG(Button16To10Click(j, j), EIntOverflow, kOverflow);
@@ -143,22 +144,23 @@ TEST(CommandErrors, ConvertingTheStartUpResultBackOverflowsAndLeavesDecimalRow)
 
 TEST(CommandErrors, LargeDenominatorWritesWholePartOnly)
 {
-    Journal j;
+    FieldLog j;
     j.Put(Field::Edit10Syousuu, "12341");
     EXPECT_THROW_MSG(Button10To16Click(j, j), ERangeError, kRange);
     EXPECT_EQ(j.entries, (std::vector<std::string>{"Edit16Seisuu := 1E240"}));
     EXPECT_EQ(j.Text(Field::Edit16Syousuu), "0");
 
-    Journal k;
+    FieldLog k;
     k.Put(Field::Edit10Syousuu, "12345");
     EXPECT_NO_THROW(Button10To16Click(k, k));
     EXPECT_EQ(k.Text(Field::Edit16Syousuu).substr(0, 4), "1F'9");
 }
 
-// The commands' two ways to report an error: TryConvertRow returns it,
+// The command's two ways to report an error: ConvertFields returns it,
 // ConvertRow (and so each button) throws it. Run on the same texts, both set
-// and show the same things in the same order, and the error returned is the
-// one thrown, of the class its message names.
+// and show the same things in the same order, the error returned is the one
+// thrown, of the class its message names, and what the fields show is what
+// the value command wrote.
 struct BothWaysCase {
     const char* name;
     zunabi::Direction direction;
@@ -173,17 +175,16 @@ class BothWays : public testing::TestWithParam<BothWaysCase> {};
 TEST_P(BothWays, SameEffectsAndError)
 {
     const BothWaysCase& row = GetParam();
-    Journal thrown;
-    Journal returned;
+    FieldLog thrown;
+    FieldLog returned;
     for (const auto& [field, text] : row.texts) {
         thrown.Put(field, text);
         returned.Put(field, text);
     }
 
-    std::optional<zunabi::Conversion> thrownConversion;
     std::optional<zunabi::Message> thrownError;
     try {
-        thrownConversion = zunabi::ConvertRow(row.direction, thrown, thrown);
+        zunabi::ConvertRow(row.direction, thrown, thrown);
     } catch (const zunabi::Exception& e) {
         thrownError = e.Content();
         const std::type_info& expected = e.Content().id == zunabi::MessageId::NotAnInteger ? typeid(EConvertError)
@@ -191,18 +192,31 @@ TEST_P(BothWays, SameEffectsAndError)
                                                                                               : typeid(ERangeError);
         EXPECT_EQ(typeid(e), expected);
     }
-    const zunabi::Expected<zunabi::Conversion> result = zunabi::TryConvertRow(row.direction, returned, returned);
+    std::optional<zunabi::WrittenNumber> written;
+    const std::optional<zunabi::Message> error = zunabi::ConvertFields(
+        row.direction, returned, returned,
+        [&written](zunabi::RadixPair radices, std::string_view whole, std::string_view fraction,
+                   zunabi::NoticeSink& notices) {
+            written = zunabi::ConvertNumber(radices, whole, fraction, notices).written;
+            return *written;
+        });
 
     EXPECT_EQ(returned.entries, thrown.entries);
-    ASSERT_EQ(result.HasValue(), !thrownError);
-    if (thrownError) {
-        EXPECT_EQ(result.Error(), *thrownError);
-        EXPECT_EQ(result.Error().id, row.error);
+    EXPECT_EQ(error, thrownError);
+    EXPECT_EQ(error ? std::optional(error->id) : std::nullopt, row.error);
+    if (written) {
+        EXPECT_EQ(written->error, error);
+        const zunabi::Row& target = zunabi::TargetRow(row.direction);
+        if (written->whole) {
+            EXPECT_EQ(returned.Text(target.whole), *written->whole);
+        }
+        if (written->fraction) {
+            EXPECT_EQ(returned.Text(target.fraction), FractionText(*written->fraction));
+        }
+        EXPECT_EQ(written->Complete(), !error);
     } else {
-        EXPECT_FALSE(row.error) << "no error where one was expected";
-        EXPECT_EQ(result->value.whole, thrownConversion->value.whole);
-        EXPECT_EQ(result->value.fraction, thrownConversion->value.fraction);
-        EXPECT_EQ(result->fraction, thrownConversion->fraction);
+        EXPECT_EQ(error ? std::optional(error->id) : std::nullopt, zunabi::MessageId::NotAnInteger)
+            << "only the radix stops the command before the conversion";
     }
 }
 
@@ -238,6 +252,55 @@ INSTANTIATE_TEST_SUITE_P(
         BothWaysCase{"range_error_up_after_reset", Direction::RadixToDecimal,
                      {{Field::EditBase, "0"}, {Field::Edit16Seisuu, "FFx"}, {Field::Edit16Syousuu, "1234567"}},
                      MessageId::RangeError}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The value command alone: what it wrote, the value it read and the error,
+// for any pair of radices; an error keeps what was written before it.
+struct NumberCase {
+    const char* name;
+    zunabi::RadixPair radices;
+    std::string whole;
+    std::string fraction;
+    std::optional<std::string> writtenWhole;
+    std::optional<zunabi::WrittenFraction> writtenFraction;
+    std::optional<zunabi::NumberValue> value;
+    std::optional<MessageId> error;
+    std::vector<std::string> notices;
+};
+
+void PrintTo(const NumberCase& row, std::ostream* os) { *os << row.name; }
+
+class ValueCommand : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(ValueCommand, WritesReadsAndStops)
+{
+    const NumberCase& row = GetParam();
+    RecordingNotices notices;
+    const zunabi::WindowConversion result = zunabi::ConvertNumber(row.radices, row.whole, row.fraction, notices);
+    EXPECT_EQ(result.written.whole, row.writtenWhole);
+    EXPECT_EQ(result.written.fraction, row.writtenFraction);
+    EXPECT_EQ(result.value, row.value);
+    EXPECT_EQ(result.written.error ? std::optional(result.written.error->id) : std::nullopt, row.error);
+    EXPECT_EQ(notices.shown, row.notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ValueCommand,
+    testing::Values(
+        NumberCase{"start_up_to_16", {10, 16}, "123456", "48'428571", "1E240", zunabi::WrittenFraction{"7", "BFA2608C6F2D593"},
+                   zunabi::NumberValue{123456, {339, 700}}, std::nullopt, {}},
+        NumberCase{"radix_5_to_7", {5, 7}, "2", "3", "2", zunabi::WrittenFraction{"", "4125"},
+                   zunabi::NumberValue{2, {3, 5}}, std::nullopt, {}},
+        NumberCase{"hex_to_binary", {16, 2}, "FF", "8", "11111111", zunabi::WrittenFraction{"1", ""},
+                   zunabi::NumberValue{255, {1, 2}}, std::nullopt, {}},
+        NumberCase{"read_up_to_notice", {10, 16}, "12x34", "5", "C", zunabi::WrittenFraction{"8", ""},
+                   zunabi::NumberValue{12, {1, 2}}, std::nullopt, {"x は使えません"}},
+        NumberCase{"range_error_keeps_whole", {10, 16}, "3", "12341", "3", std::nullopt,
+                   zunabi::NumberValue{3, {12341, 100000}}, MessageId::RangeError, {}},
+        NumberCase{"whole_overflow_writes_nothing", {10, 16}, "2147483647", "5", std::nullopt, std::nullopt,
+                   std::nullopt, MessageId::IntOverflow, {}},
+        NumberCase{"fraction_overflow_after_notice", {10, 2}, "5z", "1234567890", std::nullopt, std::nullopt,
+                   std::nullopt, MessageId::IntOverflow, {"z は使えません"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "test_support.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -25,14 +26,7 @@ class StrToIntAccepts : public testing::TestWithParam<IntCase> {};
 
 TEST_P(StrToIntAccepts, Value)
 {
-    EXPECT_EQ(StrToInt(GetParam().text), GetParam().value);
-}
-
-TEST_P(StrToIntAccepts, SameValueWithoutExceptions)
-{
-    const zunabi::Expected<std::int32_t> value = zunabi::TryStrToInt(GetParam().text);
-    ASSERT_TRUE(value.HasValue());
-    EXPECT_EQ(*value, GetParam().value);
+    EXPECT_EQ(ValueOf(StrToInt(GetParam().text)), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,18 +44,71 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"spaces_before_hex", "  $10", 16}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A count, as --max-digits and the page's digit cap read it: 1 to 2^63 - 1,
+// anything else refused with the setting's name and the text, in either
+// language.
+struct CountCase {
+    const char* name;
+    std::string text;
+    std::optional<std::uint64_t> value;
+    const char* japanese;  // the refusal, when there is one
+    const char* english;
+};
+
+void PrintTo(const CountCase& row, std::ostream* os) { *os << row.name; }
+
+class CountFromText : public testing::TestWithParam<CountCase> {};
+
+TEST_P(CountFromText, ValueOrRefusal)
+{
+    const CountCase& row = GetParam();
+    const zunabi::Expected<std::uint64_t> count = zunabi::CountFromText(row.text, "cap");
+    if (row.value) {
+        EXPECT_EQ(ValueOf(count), *row.value);
+        return;
+    }
+    ASSERT_FALSE(count);
+    EXPECT_EQ(MessageText(count.Error()), row.japanese);
+    EXPECT_EQ(MessageText(count.Error(), zunabi::Language::English), row.english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CountFromText,
+    testing::Values(
+        CountCase{"one", "1", 1, "", ""}, CountCase{"leading_zeros", "0007", 7, "", ""},
+        CountCase{"ten_to_the_ten", "10000000000", 10'000'000'000, "", ""},
+        CountCase{"largest", "9223372036854775807", 9'223'372'036'854'775'807, "", ""},
+        CountCase{"largest_with_zeros", "09223372036854775807", 9'223'372'036'854'775'807, "", ""},
+        CountCase{"two_to_the_63", "9223372036854775808", std::nullopt,
+                  "cap には 9223372036854775807 以下の整数を指定してください（'9223372036854775808' は使えません）",
+                  "cap takes a count of at most 9223372036854775807, not '9223372036854775808'"},
+        CountCase{"past_64_bits", "99999999999999999999999", std::nullopt,
+                  "cap には 9223372036854775807 以下の整数を指定してください（'99999999999999999999999' は使えません）",
+                  "cap takes a count of at most 9223372036854775807, not '99999999999999999999999'"},
+        CountCase{"zero", "0", std::nullopt, "cap には 1 以上の整数を指定してください（'0' は使えません）",
+                  "cap needs a count of at least 1, not '0'"},
+        CountCase{"empty", "", std::nullopt, "cap には 1 以上の整数を指定してください（'' は使えません）",
+                  "cap needs a count of at least 1, not ''"},
+        CountCase{"exponent", "1e10", std::nullopt, "cap には 1 以上の整数を指定してください（'1e10' は使えません）",
+                  "cap needs a count of at least 1, not '1e10'"},
+        CountCase{"sign", "+5", std::nullopt, "cap には 1 以上の整数を指定してください（'+5' は使えません）",
+                  "cap needs a count of at least 1, not '+5'"},
+        CountCase{"blank", " 5", std::nullopt, "cap には 1 以上の整数を指定してください（' 5' は使えません）",
+                  "cap needs a count of at least 1, not ' 5'"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 class StrToIntRejects : public testing::TestWithParam<IntCase> {};
 
 TEST_P(StrToIntRejects, QuotesTextAsTyped)
 {
     const std::string text = GetParam().text;
-    EXPECT_THROW_MSG(StrToInt(text), EConvertError, "'" + text + "' は整数ではありません");
+    EXPECT_ERROR_MSG(StrToInt(text), "'" + text + "' は整数ではありません");
 }
 
 TEST_P(StrToIntRejects, ReturnsTheErrorItWouldThrow)
 {
     const std::string text = GetParam().text;
-    const zunabi::Expected<std::int32_t> value = zunabi::TryStrToInt(text);
+    const zunabi::Expected<std::int32_t> value = zunabi::StrToInt(text);
     ASSERT_FALSE(value.HasValue());
     EXPECT_EQ(value.Error(), EConvertError(text).Content());
 }

@@ -4,6 +4,7 @@
 #include "arith/whole_number.h"
 #include "converter/conversion_commands.h"
 #include "generator.h"
+#include "memory_fields.h"
 #include "reference/reference.h"
 #include "test_support.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 namespace ref = zunabi::reference;
 using zunabi::BaseStrToFraction;
-using zunabi::EIntOverflow;
 using zunabi::FractionToBaseStr;
 using zunabi::testing_support::Generator;
 
@@ -27,13 +27,14 @@ TEST(Properties, FractionReaderMatchesTheModelExactly)
         const std::string text = gen.FractionText(radix);
         const ref::FractionRead expected = ref::ReadFraction(radix, text);
         RecordingNotices notices;
-        try {
-            const zunabi::FractionValue value = BaseStrToFraction(radix, text, notices);
+        const zunabi::Expected<zunabi::FractionValue> value = BaseStrToFraction(radix, text, notices);
+        if (value) {
             ASSERT_FALSE(expected.overflow) << text << " in radix " << radix << " should overflow";
-            ASSERT_EQ(value.numerator, expected.numerator) << text << " in radix " << radix;
-            ASSERT_EQ(value.denominator, expected.denominator) << text << " in radix " << radix;
+            ASSERT_EQ(value->numerator, expected.numerator) << text << " in radix " << radix;
+            ASSERT_EQ(value->denominator, expected.denominator) << text << " in radix " << radix;
             ++readable;
-        } catch (const EIntOverflow&) {
+        } else {
+            ASSERT_EQ(MessageText(value.Error()), kOverflow) << text << " in radix " << radix;
             ASSERT_TRUE(expected.overflow) << text << " in radix " << radix << " should read";
             ++overflowing;
         }
@@ -59,7 +60,7 @@ TEST(Properties, WriterGivesShortestExactExpansion)
     for (std::size_t k = 0; k < values.size(); ++k) {
         const auto [p, q] = values[k];
         const int radix = k < 6 ? 10 : 2 + static_cast<int>(k % 35);
-        const std::string text = zunabi::FractionText(FractionToBaseStr(radix, p, q));
+        const std::string text = zunabi::FractionText(ValueOf(FractionToBaseStr(radix, p, q)));
         ASSERT_EQ(ref::ExpansionProblem(radix, p, q, text), "") << p << "/" << q << " in radix " << radix;
     }
 }
@@ -78,7 +79,7 @@ TEST(Properties, RoundTripThroughAnyRadixKeepsTheValue)
         const ref::FractionRead fractionRead = ref::ReadFraction(10, fraction);
         if (wholeRead.overflow || fractionRead.overflow || fractionRead.denominator > 65536) continue;
 
-        zunabi::MemoryFields fields;
+        MemoryFields fields;
         RecordingNotices notices;
         fields.SetText(zunabi::Field::EditBase, std::to_string(radix));
         fields.SetText(zunabi::Field::Edit10Seisuu, whole);

@@ -17,8 +17,6 @@ void PrintTo(const WrittenFraction& fraction, std::ostream* os)
 namespace {
 
 using zunabi::BaseStrToFraction;
-using zunabi::EIntOverflow;
-using zunabi::ERangeError;
 using zunabi::FractionToBaseStr;
 using zunabi::FractionValue;
 using zunabi::Gcd;
@@ -27,7 +25,7 @@ using zunabi::WrittenFraction;
 // The fraction field's text of what the writer wrote.
 std::string WrittenText(std::int32_t radix, std::int32_t numerator, std::int32_t denominator)
 {
-    return zunabi::FractionText(FractionToBaseStr(radix, numerator, denominator));
+    return zunabi::FractionText(ValueOf(FractionToBaseStr(radix, numerator, denominator)));
 }
 
 constexpr const char* kSecondMark = "' は循環節の直前にだけつけてください";
@@ -47,7 +45,7 @@ class BaseStrToFractionReads : public testing::TestWithParam<ReadCase> {};
 TEST_P(BaseStrToFractionReads, ReducedValueAndNotices)
 {
     RecordingNotices notices;
-    EXPECT_EQ(BaseStrToFraction(GetParam().radix, GetParam().text, notices), GetParam().value);
+    EXPECT_EQ(ValueOf(BaseStrToFraction(GetParam().radix, GetParam().text, notices)), GetParam().value);
     EXPECT_EQ(notices.shown, GetParam().notices);
 }
 
@@ -88,7 +86,7 @@ TEST(BaseStrToFraction, OverflowsWhenAPowerOfTheRadixLeaves32Bits)
              {36, "000000"}, {10, std::string(1'000'000, '5')}}) {
         SCOPED_TRACE(text.substr(0, 20));
         RecordingNotices notices;
-        EXPECT_THROW_MSG(BaseStrToFraction(radix, text, notices), EIntOverflow, kOverflow);
+        EXPECT_ERROR_MSG(BaseStrToFraction(radix, text, notices), kOverflow);
         EXPECT_TRUE(notices.shown.empty());
     }
 }
@@ -142,7 +140,7 @@ class FractionToBaseStrWrites : public testing::TestWithParam<WriteCase> {};
 TEST_P(FractionToBaseStrWrites, MarksRecurringPart)
 {
     const WriteCase& c = GetParam();
-    EXPECT_EQ(FractionToBaseStr(c.radix, c.numerator, c.denominator), c.written);
+    EXPECT_EQ(ValueOf(FractionToBaseStr(c.radix, c.numerator, c.denominator)), c.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,24 +170,24 @@ TEST(FractionToBaseStr, LongestExpansion)
     ASSERT_EQ(text.size(), 65447u);
     EXPECT_EQ(text.substr(0, 6), "'00001");
     RecordingNotices notices;
-    EXPECT_THROW_MSG(BaseStrToFraction(10, text, notices), EIntOverflow, kOverflow);
+    EXPECT_ERROR_MSG(BaseStrToFraction(10, text, notices), kOverflow);
 }
 
 TEST(FractionToBaseStr, RefusesDenominatorsOutsideTheTable)
 {
-    EXPECT_THROW_MSG(FractionToBaseStr(10, 1, 65537), ERangeError, kRange);
-    EXPECT_THROW_MSG(FractionToBaseStr(10, 12341, 100000), ERangeError, kRange);
-    EXPECT_THROW_MSG(FractionToBaseStr(10, 123456789, 1000000000), ERangeError, kRange);
-    EXPECT_THROW_MSG(FractionToBaseStr(10, 0, 0), ERangeError, kRange);
-    EXPECT_THROW_MSG(FractionToBaseStr(10, 1, -3), ERangeError, kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, 1, 65537), kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, 12341, 100000), kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, 123456789, 1000000000), kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, 0, 0), kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, 1, -3), kRange);
 }
 
 TEST(FractionToBaseStr, RefusesValuesNoReaderProduces)
 {
-    EXPECT_THROW_MSG(FractionToBaseStr(10, 3, 2), ERangeError, kRange);
-    EXPECT_THROW_MSG(FractionToBaseStr(10, 70000, 65536), ERangeError, kRange);
-    EXPECT_THROW_MSG(FractionToBaseStr(10, -1, 3), ERangeError, kRange);
-    EXPECT_THROW_MSG(FractionToBaseStr(1, 1, 3), ERangeError, kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, 3, 2), kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, 70000, 65536), kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(10, -1, 3), kRange);
+    EXPECT_ERROR_MSG(FractionToBaseStr(1, 1, 3), kRange);
 }
 
 // The writer's remainder table outlives a call: whatever a call met, a long
@@ -199,10 +197,7 @@ TEST(FractionToBaseStr, EachCallStartsFromAClearTable)
 {
     const std::vector<std::pair<std::int32_t, std::int32_t>> before{{1, 65447}, {1, 7}, {3, 2}, {5, 65536}, {2, 3}};
     for (const auto& [p, q] : before) {
-        try {
-            FractionToBaseStr(10, p, q);
-        } catch (const zunabi::ERangeError&) {
-        }
+        (void)FractionToBaseStr(10, p, q);  // 3/2 and 5/65536 end in the range error
         EXPECT_EQ(WrittenText(10, 1, 7), "'142857") << "after " << p << "/" << q;
         EXPECT_EQ(WrittenText(2, 1, 7), "'001") << "after " << p << "/" << q;
         EXPECT_EQ(WrittenText(16, 339, 700), "7'BFA2608C6F2D593") << "after " << p << "/" << q;
@@ -219,11 +214,11 @@ TEST(FractionToBaseStr, ReadsBackToTheSameValue)
                 if (Gcd(p, q) != 1) continue;
                 const std::string text = WrittenText(radix, p, q);
                 RecordingNotices notices;
-                try {
-                    EXPECT_EQ(BaseStrToFraction(radix, text, notices), (FractionValue{p, q}))
+                const zunabi::Expected<FractionValue> back = BaseStrToFraction(radix, text, notices);
+                // Too many digits to read back in 32 bits: nothing to compare.
+                if (back || back.Error().id != zunabi::MessageId::IntOverflow) {
+                    EXPECT_EQ(ValueOf(back), (FractionValue{p, q}))
                         << p << "/" << q << " in radix " << radix << " as " << text;
-                } catch (const EIntOverflow&) {
-                    // Too many digits to read back in 32 bits; nothing to compare.
                 }
                 EXPECT_TRUE(notices.shown.empty());
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/errors.h"
+#include "platform/expected.h"
 #include "platform/notice_sink.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,26 @@
         } catch (...) {                                                             \
             ADD_FAILURE() << "an exception other than " #error_class " thrown";     \
         }                                                                           \
+    } while (false)
+
+// The value of a step, failing the test (with the error's text) when the step
+// gave an error instead.
+template <class T>
+T ValueOf(zunabi::Expected<T> result)
+{
+    if (result) return std::move(*result);
+    ADD_FAILURE() << "error instead of a value: " << MessageText(result.Error());
+    return T{};
+}
+
+// Expects the step to give an error, not a value, with the message.
+#define EXPECT_ERROR_MSG(step, expected_message)                                      \
+    do {                                                                              \
+        const auto result_ = (step);                                                  \
+        if (result_)                                                                  \
+            ADD_FAILURE() << "a value instead of the error";                          \
+        else                                                                          \
+            EXPECT_EQ(MessageText(result_.Error()), std::string(expected_message));   \
     } while (false)
 
 inline constexpr const char* kOverflow = "整数のオーバーフロー";

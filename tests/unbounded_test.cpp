@@ -2,6 +2,7 @@
 // and generated numbers of every size, sign and case against the model.
 #include "reference/big_reference.h"
 #include "test_support.h"
+#include "unbounded/big_conversion.h"
 #include "unbounded/big_number.h"
 #include "unbounded/fraction_expansion.h"
 
@@ -10,18 +11,36 @@
 namespace {
 
 namespace ref = zunabi::reference;
-using zunabi::BigNumberText;
 using zunabi::BigRatio;
 using zunabi::DigitCap;
-using zunabi::EDigitLimit;
 using zunabi::FractionText;
 using zunabi::ReadBigNumber;
 using zunabi::ReadBigRatio;
-using zunabi::SignedWholeText;
 using zunabi::WriteBigNumber;
+using zunabi::WrittenFraction;
+using zunabi::WrittenNumber;
 
 // The cap as zunabi-cli sets it.
 DigitCap Cap(std::size_t digits) { return {digits, "--max-digits"}; }
+
+// A number written whole: its whole part with the sign, and its fraction.
+struct BigNumberText {
+    std::string whole;
+    WrittenFraction fraction;
+};
+
+// What the writer wrote, failing the test where it stopped.
+BigNumberText Completed(const WrittenNumber& written)
+{
+    if (!written.Complete()) {
+        ADD_FAILURE() << "stopped: " << (written.error ? MessageText(*written.error) : std::string("nothing written"));
+        return {};
+    }
+    return {*written.whole, *written.fraction};
+}
+
+// The text of the error that stopped the writer, empty when none did.
+std::string StopText(const WrittenNumber& written) { return written.error ? MessageText(*written.error) : ""; }
 
 // Writes value under the cap and checks it against the model: stopped
 // exactly when the model's expansion is longer than the cap, and otherwise
@@ -30,18 +49,18 @@ DigitCap Cap(std::size_t digits) { return {digits, "--max-digits"}; }
 std::optional<BigNumberText> WrittenAsTheModelSays(int to, const mpq_class& value, std::size_t cap)
 {
     const std::optional<std::size_t> length = ref::ExpansionLength(to, value, cap);
-    BigNumberText text;
-    try {
-        WriteBigNumber(to, value, Cap(cap), text);
-    } catch (const EDigitLimit&) {
+    const WrittenNumber written = WriteBigNumber(to, value, Cap(cap));
+    if (written.error) {
+        EXPECT_EQ(StopText(written), "小数部の桁数が --max-digits " + std::to_string(cap) + " を超えます");
         if (length) ADD_FAILURE() << "stopped, though the expansion fits";
         return std::nullopt;
     }
+    const BigNumberText text = Completed(written);
     if (!length) {
         ADD_FAILURE() << "no stop, though the expansion is longer than the cap";
         return std::nullopt;
     }
-    EXPECT_EQ(ref::BigNumberProblem(to, value, SignedWholeText(text), FractionText(text.fraction)), "");
+    EXPECT_EQ(ref::BigNumberProblem(to, value, text.whole, FractionText(text.fraction)), "");
     EXPECT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
     return text;
 }
@@ -68,9 +87,8 @@ TEST_P(BigNumbers, ReadAndWritten)
     RecordingNotices notices;
     const mpq_class value = ReadBigNumber(row.from, row.whole, row.fraction, notices);
     EXPECT_EQ(notices.shown, row.notices);
-    BigNumberText text;
-    WriteBigNumber(row.to, value, Cap(1'000'000), text);
-    EXPECT_EQ(SignedWholeText(text), row.writtenWhole);
+    const BigNumberText text = Completed(WriteBigNumber(row.to, value, Cap(1'000'000)));
+    EXPECT_EQ(text.whole, row.writtenWhole);
     EXPECT_EQ(text.fraction.nonRecurring, row.nonRecurring);
     EXPECT_EQ(text.fraction.recurring, row.recurring);
 }
@@ -99,17 +117,37 @@ TEST(BigNumberCap, CountsEveryDigitOfTheFraction)
 {
     RecordingNotices notices;
     const mpq_class seventh(1, 7);
-    BigNumberText six;
-    WriteBigNumber(10, seventh, Cap(6), six);
-    EXPECT_EQ(six.fraction.recurring, "142857");
-    BigNumberText five;
-    EXPECT_THROW_MSG(WriteBigNumber(10, seventh, Cap(5), five), EDigitLimit, "小数部の桁数が --max-digits 5 を超えます");
+    EXPECT_EQ(Completed(WriteBigNumber(10, seventh, Cap(6))).fraction.recurring, "142857");
+    const WrittenNumber five = WriteBigNumber(10, seventh, Cap(5));
+    EXPECT_EQ(StopText(five), "小数部の桁数が --max-digits 5 を超えます");
     EXPECT_EQ(five.whole, "0");  // written before the fraction stopped
+    EXPECT_FALSE(five.fraction);
 
     // A pre-period alone past the cap: 1/2^20 has 20 binary digits.
-    BigNumberText pre;
-    EXPECT_THROW_MSG(WriteBigNumber(2, mpq_class(1, 1 << 20), Cap(19), pre), EDigitLimit,
-                     "小数部の桁数が --max-digits 19 を超えます");
+    EXPECT_EQ(StopText(WriteBigNumber(2, mpq_class(1, 1 << 20), Cap(19))), "小数部の桁数が --max-digits 19 を超えます");
+
+    // The error thrown at the window's edge is the digit limit's own class.
+    EXPECT_THROW_MSG(zunabi::ThrowError(*five.error), zunabi::EDigitLimit, "小数部の桁数が --max-digits 5 を超えます");
+}
+
+// The conversion command: the value it read, what it wrote, and the whole
+// part kept where the cap stopped the fraction.
+TEST(BigConversion, ReadsWritesAndStopsAtTheCap)
+{
+    RecordingNotices notices;
+    const zunabi::BigConversion stopped = zunabi::ConvertBigNumber({10, 2}, "-5", "'3x", Cap(1), notices);
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"x は使えません"});
+    ASSERT_TRUE(stopped.value);
+    mpq_class read(stopped.value->numerator, stopped.value->denominator);
+    read.canonicalize();
+    EXPECT_EQ(read, mpq_class(-16, 3));
+    EXPECT_EQ(stopped.written.whole, "-101");
+    EXPECT_FALSE(stopped.written.fraction);
+    EXPECT_EQ(StopText(stopped.written), "小数部の桁数が --max-digits 1 を超えます");
+
+    const zunabi::BigConversion whole = zunabi::ConvertBigNumber({16, 36}, "-ff", "8", Cap(10), notices);
+    EXPECT_EQ(Completed(whole.written).whole, "-73");
+    EXPECT_EQ(FractionText(Completed(whole.written).fraction), "I");  // 18 of 36
 }
 
 // An astronomically long period ends at the cap, not at the period.
@@ -117,9 +155,7 @@ TEST(BigNumberCap, HugePeriodStopsAtTheCap)
 {
     RecordingNotices notices;
     const mpq_class value = ReadBigNumber(10, "0", "'314159265358979323846264338327", notices);
-    BigNumberText text;
-    EXPECT_THROW_MSG(WriteBigNumber(2, value, Cap(1'000'000), text), EDigitLimit,
-                     "小数部の桁数が --max-digits 1000000 を超えます");
+    EXPECT_EQ(StopText(WriteBigNumber(2, value, Cap(1'000'000))), "小数部の桁数が --max-digits 1000000 を超えます");
 }
 
 // Denominators on both sides of the machine-integer loop's limit (2^58).
@@ -132,8 +168,7 @@ TEST(BigNumberWriter, BothDigitLoopsAgreeWithTheModel)
             mpq_class value(q - 1, q * 5);
             value.canonicalize();
             for (int radix : {2, 10, 16, 36}) {
-                BigNumberText text;
-                WriteBigNumber(radix, value, Cap(100'000), text);
+                const BigNumberText text = Completed(WriteBigNumber(radix, value, Cap(100'000)));
                 const std::string fraction = FractionText(text.fraction);
                 EXPECT_EQ(ref::BigNumberProblem(radix, value, text.whole, fraction), "")
                     << shift << " " << odd << " radix " << radix << ": " << fraction;
@@ -197,13 +232,11 @@ TEST_P(AlgorithmSwitches, CapOneBelowAtAndAboveTheLength)
     const std::optional<std::size_t> length = ref::ExpansionLength(row.radix, value, 20'000);
     ASSERT_TRUE(length);
     {
-        BigNumberText text;
         const std::string message = "小数部の桁数が --max-digits " + std::to_string(*length - 1) + " を超えます";
-        EXPECT_THROW_MSG(WriteBigNumber(row.radix, value, Cap(*length - 1), text), EDigitLimit, message);
+        EXPECT_EQ(StopText(WriteBigNumber(row.radix, value, Cap(*length - 1))), message);
     }
     for (std::size_t cap : {*length, *length + 1}) {
-        BigNumberText text;
-        WriteBigNumber(row.radix, value, Cap(cap), text);
+        const BigNumberText text = Completed(WriteBigNumber(row.radix, value, Cap(cap)));
         EXPECT_EQ(ref::BigNumberProblem(row.radix, value, text.whole, FractionOf(text)), "") << "cap " << cap;
         EXPECT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length) << "cap " << cap;
     }
@@ -253,15 +286,14 @@ void ExpectWrittenAsLowestTerms(int to, const BigRatio& ratio, const mpq_class& 
 {
     SCOPED_TRACE("cap " + std::to_string(cap));
     const std::optional<BigNumberText> expected = WrittenAsTheModelSays(to, value, cap);
-    BigNumberText text;
-    try {
-        WriteBigNumber(to, ratio, Cap(cap), text);
-    } catch (const EDigitLimit&) {
+    const WrittenNumber written = WriteBigNumber(to, ratio, Cap(cap));
+    if (written.error) {
         EXPECT_FALSE(expected) << "stopped, though the lowest terms were written";
         return;
     }
+    const BigNumberText text = Completed(written);
     ASSERT_TRUE(expected) << "written, though the lowest terms stopped";
-    EXPECT_EQ(SignedWholeText(text), SignedWholeText(*expected));
+    EXPECT_EQ(text.whole, expected->whole);
     EXPECT_EQ(text.fraction.nonRecurring, expected->fraction.nonRecurring);
     EXPECT_EQ(text.fraction.recurring, expected->fraction.recurring);
 }
@@ -377,7 +409,7 @@ TEST(BigNumberProperties, ReadExactlyWrittenShortestAndReadBack)
 
         RecordingNotices none;
         const std::string back = FractionOf(*text) == "0" ? "" : FractionOf(*text);
-        EXPECT_EQ(ReadBigNumber(to, SignedWholeText(*text), back, none), value);
+        EXPECT_EQ(ReadBigNumber(to, text->whole, back, none), value);
         EXPECT_TRUE(none.shown.empty());
     }
     EXPECT_GT(written, 1000);

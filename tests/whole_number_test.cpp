@@ -8,8 +8,6 @@
 namespace {
 
 using zunabi::BaseStrToInt;
-using zunabi::EIntOverflow;
-using zunabi::ERangeError;
 using zunabi::IntToBaseStr;
 
 struct ReadCase {
@@ -27,7 +25,7 @@ class BaseStrToIntReads : public testing::TestWithParam<ReadCase> {};
 TEST_P(BaseStrToIntReads, ValueAndNotices)
 {
     RecordingNotices notices;
-    EXPECT_EQ(BaseStrToInt(GetParam().radix, GetParam().text, notices), GetParam().value);
+    EXPECT_EQ(ValueOf(BaseStrToInt(GetParam().radix, GetParam().text, notices)), GetParam().value);
     EXPECT_EQ(notices.shown, GetParam().notices);
 }
 
@@ -65,7 +63,7 @@ TEST(BaseStrToInt, OverflowsFromTwoToTheThirtyFirstMinusOne)
              {10, "2147483647"}, {16, "7FFFFFFF"}, {2, std::string(31, '1')}, {36, "ZIK0ZJ"},
              {10, "99999999999"}, {10, std::string(1'000'000, '9')}}) {
         SCOPED_TRACE(text.substr(0, 20));
-        EXPECT_THROW_MSG(BaseStrToInt(radix, text, notices), EIntOverflow, kOverflow);
+        EXPECT_ERROR_MSG(BaseStrToInt(radix, text, notices), kOverflow);
     }
     EXPECT_TRUE(notices.shown.empty());
 }
@@ -84,11 +82,11 @@ TEST(IntToBaseStr, MatchesToCharsAndReadsBackInEveryRadix)
             std::string expected(buffer, end);
             for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
-            const std::string written = IntToBaseStr(radix, value);
+            const std::string written = ValueOf(IntToBaseStr(radix, value));
             ASSERT_EQ(written, expected) << "radix " << radix;
             if (value < 2147483647) {
                 RecordingNotices notices;
-                ASSERT_EQ(BaseStrToInt(radix, written, notices), value) << "radix " << radix;
+                ASSERT_EQ(ValueOf(BaseStrToInt(radix, written, notices)), value) << "radix " << radix;
             }
         }
     }
@@ -96,17 +94,17 @@ TEST(IntToBaseStr, MatchesToCharsAndReadsBackInEveryRadix)
 
 TEST(IntToBaseStr, WorkedValues)
 {
-    EXPECT_EQ(IntToBaseStr(16, 123456), "1E240");
-    EXPECT_EQ(IntToBaseStr(10, 0), "0");
-    EXPECT_EQ(IntToBaseStr(2, 5), "101");
-    EXPECT_EQ(IntToBaseStr(36, 2147483647), "ZIK0ZJ");
+    EXPECT_EQ(ValueOf(IntToBaseStr(16, 123456)), "1E240");
+    EXPECT_EQ(ValueOf(IntToBaseStr(10, 0)), "0");
+    EXPECT_EQ(ValueOf(IntToBaseStr(2, 5)), "101");
+    EXPECT_EQ(ValueOf(IntToBaseStr(36, 2147483647)), "ZIK0ZJ");
 }
 
 TEST(IntToBaseStr, RefusesWhatNoCommandPasses)
 {
-    EXPECT_THROW_MSG(IntToBaseStr(0, 5), ERangeError, kRange);
-    EXPECT_THROW_MSG(IntToBaseStr(37, 5), ERangeError, kRange);
-    EXPECT_THROW_MSG(IntToBaseStr(10, -5), ERangeError, kRange);
+    EXPECT_ERROR_MSG(IntToBaseStr(0, 5), kRange);
+    EXPECT_ERROR_MSG(IntToBaseStr(37, 5), kRange);
+    EXPECT_ERROR_MSG(IntToBaseStr(10, -5), kRange);
 }
 
 }  // namespace

@@ -27,12 +27,9 @@ QString FullWidthDigits(const QString& digits)
 // integer.
 QString RadixRowName(const QString& radixText)
 {
-    try {
-        const std::int32_t radix = RadixFromText(FromQString(radixText)).radix;
-        return Text(WindowText::RowName).arg(FullWidthDigits(QString::number(radix)));
-    } catch (const EConvertError&) {
-        return Text(WindowText::RadixRowName);
-    }
+    const Expected<RadixChoice> choice = RadixFromText(FromQString(radixText));
+    if (!choice) return Text(WindowText::RadixRowName);
+    return Text(WindowText::RowName).arg(FullWidthDigits(QString::number(choice->radix)));
 }
 
 }  // namespace

@@ -65,27 +65,30 @@ mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_
     return value;
 }
 
-std::string SignedWholeText(const BigNumberText& text)
+WrittenNumber WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap)
 {
-    return text.negative ? kMinusSign + text.whole : text.whole;
-}
-
-void WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap, BigNumberText& text)
-{
-    RequireRadix(radix);
+    WrittenNumber written;
+    if (!IsRadix(radix)) {
+        written.error = Message{MessageId::RangeError, {}};
+        return written;
+    }
     const mpz_class magnitude = abs(value.numerator);
     mpz_class whole, numerator;
     mpz_tdiv_qr(whole.get_mpz_t(), numerator.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
-    text.negative = value.numerator < 0;
-    text.whole = whole.get_str(-radix);  // a negative base asks for upper-case letters
-    if (numerator == 0) return;
+    std::string digits = whole.get_str(-radix);  // a negative base asks for upper-case letters
+    written.whole = value.numerator < 0 ? kMinusSign + digits : std::move(digits);
 
-    if (!ExpandFraction(radix, numerator, value.denominator, cap.digits, text.fraction)) throw EDigitLimit(cap);
+    WrittenFraction& fraction = written.fraction.emplace();
+    if (numerator != 0 && !ExpandFraction(radix, numerator, value.denominator, cap.digits, fraction)) {
+        written.fraction.reset();
+        written.error = DigitLimitError(cap);
+    }
+    return written;
 }
 
-void WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap, BigNumberText& text)
+WrittenNumber WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap)
 {
-    WriteBigNumber(radix, BigRatio{value.get_num(), value.get_den()}, cap, text);
+    return WriteBigNumber(radix, BigRatio{value.get_num(), value.get_den()}, cap);
 }
 
 }  // namespace zunabi

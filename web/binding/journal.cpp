@@ -9,6 +9,11 @@ Language LanguageNamed(const std::string& name)
     return name == "en" ? Language::English : Language::Japanese;
 }
 
+Direction DirectionNamed(const std::string& name)
+{
+    return name == "up" ? Direction::RadixToDecimal : Direction::DecimalToRadix;
+}
+
 void Journal::Add(const char* kind, const std::string& text, const char* field)
 {
     emscripten::val event = emscripten::val::object();
@@ -31,7 +36,7 @@ void Journal::ShowMessage(const Message& notice) noexcept
     }
 }
 
-void Journal::Error(const std::exception& error)
+void Journal::Error(const Message& error)
 {
     Add("error", ErrorReportText(error, language_));
 }

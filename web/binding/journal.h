@@ -11,13 +11,15 @@
 #include <emscripten/val.h>
 
 #include <array>
-#include <exception>
 #include <string>
 
 namespace zunabi::web {
 
 // "ja" or "en", as the page names them.
 Language LanguageNamed(const std::string& name);
+
+// "down", the down arrow (decimal to radix n), or "up".
+Direction DirectionNamed(const std::string& name);
 
 // Events as JavaScript objects: {set: field, text}, {notice: text},
 // {error: text}; a field is its name ("Edit16Seisuu").
@@ -26,7 +28,7 @@ public:
     explicit Journal(Language language) : language_(language), events_(emscripten::val::array()) {}
     void Set(Field field, const std::string& text);
     void ShowMessage(const Message& notice) noexcept override;
-    void Error(const std::exception& error);
+    void Error(const Message& error);
     emscripten::val Events() const { return events_; }
 
 private:

@@ -13,16 +13,12 @@ namespace zunabi::web {
 
 namespace {
 
-// direction: "down" is the down arrow, decimal to radix n; "up" the other.
 emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const std::string& language)
 {
     Journal journal(LanguageNamed(language));
     JournalFields fields(texts, journal);
-    try {
-        ConvertRow(direction == "up" ? Direction::RadixToDecimal : Direction::DecimalToRadix, fields, journal);
-    } catch (const std::exception& error) {
-        journal.Error(error);
-    }
+    if (const std::optional<Message> error = ConvertFields(DirectionNamed(direction), fields, journal, WindowModel()))
+        journal.Error(*error);
     return journal.Events();
 }
 

@@ -1,46 +1,37 @@
-// The unbounded conversion for the page's worker, in the window's order of
-// steps: the radix (put back to 16 outside 2 to 36), the source row read, the
-// target's whole part written, then its fraction, an error ending it where
-// it arises.
+// The unbounded conversion for the page's worker: the window's flow over the
+// fields, with numbers of any size under the page's digit cap.
 #include "web/binding/journal.h"
 
 #include "converter/conversion_commands.h"
 #include "platform/int_text.h"
-#include "unbounded/big_number.h"
+#include "unbounded/big_conversion.h"
 
 #include <emscripten/bind.h>
-
-#include <cstddef>
 
 namespace zunabi::web {
 
 namespace {
 
-emscripten::val Convert(const std::string& direction, const emscripten::val& texts, double capDigits,
-                        const std::string& capName, const std::string& language)
+// capText is the cap field's text, read as zunabi-cli reads --max-digits;
+// capName names the cap in the digit-limit error, capSetting in the error
+// for a text that is no count.
+emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const std::string& capText,
+                        const std::string& capName, const std::string& capSetting, const std::string& language)
 {
     Journal journal(LanguageNamed(language));
-    JournalFields fields(texts, journal);
-    const Direction way = direction == "up" ? Direction::RadixToDecimal : Direction::DecimalToRadix;
-    const Row& source = SourceRow(way);
-    const Row& target = TargetRow(way);
-    try {
-        const RadixChoice choice = RadixFromText(fields.Text(Field::EditBase));
-        if (choice.corrected) fields.SetText(Field::EditBase, IntToStr(choice.radix));
-        const BigRatio value = ReadBigRatio(SourceRadix(way, choice.radix), fields.Text(source.whole),
-                                             fields.Text(source.fraction), journal);
-        BigNumberText text;
-        try {
-            WriteBigNumber(TargetRadix(way, choice.radix), value, {static_cast<std::size_t>(capDigits), capName}, text);
-        } catch (const Exception&) {
-            fields.SetText(target.whole, SignedWholeText(text));
-            throw;
-        }
-        fields.SetText(target.whole, SignedWholeText(text));
-        fields.SetText(target.fraction, FractionText(text.fraction));
-    } catch (const std::exception& error) {
-        journal.Error(error);
+    const Expected<std::uint64_t> count = CountFromText(capText, capSetting);
+    if (!count) {
+        journal.Error(count.Error());
+        return journal.Events();
     }
+    const DigitCap cap{*count, capName};
+    JournalFields fields(texts, journal);
+    const NumberCommand anySize = [&cap](RadixPair radices, std::string_view whole, std::string_view fraction,
+                                         NoticeSink& notices) {
+        return ConvertBigNumber(radices, whole, fraction, cap, notices).written;
+    };
+    if (const std::optional<Message> error = ConvertFields(DirectionNamed(direction), fields, journal, anySize))
+        journal.Error(*error);
     return journal.Events();
 }
 

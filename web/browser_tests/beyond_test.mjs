@@ -27,6 +27,22 @@ describe("numbers of any size", () => {
     assert.equal(await page.inputValue("#DigitCap"), "3");
   }));
 
+  test("the cap is read as --max-digits reads it: up to 2^63 - 1, never cast", () => withPage({}, async (page) => {
+    for (const cap of ["10000000000", "9223372036854775807"]) {
+      const result = await convertIn(page, {direction: "down", radix: "16", number: "255.'3", unbounded: true, cap});
+      assert.deepEqual(result, {whole: "FF", fraction: "'5", messages: []}, cap);
+    }
+    const refusals = {
+      "9223372036854775808": "桁数の上限 には 9223372036854775807 以下の整数を指定してください（'9223372036854775808' は使えません）.",
+      "1e3": "桁数の上限 には 1 以上の整数を指定してください（'1e3' は使えません）.",
+    };
+    for (const [cap, message] of Object.entries(refusals)) {
+      // Refused before anything is converted: the row keeps what it showed.
+      const result = await convertIn(page, {direction: "down", radix: "16", number: "1.5", unbounded: true, cap});
+      assert.deepEqual(result, {whole: "FF", fraction: "'5", messages: [message]}, cap);
+    }
+  }));
+
   test("a long conversion shows that it works, and cancel ends it; the next one runs", () => withPage({}, async (page) => {
     await page.setChecked("#UnboundedSwitch", true);
     // 1/(10^19 - 1) in binary: a period far beyond the cap of 10^8 digits.

@@ -126,13 +126,13 @@ function unboundedOn() {
 }
 
 async function convertUnbounded(direction) {
-  const capField = $("DigitCap");
-  // A cap that is no count of digits is said by the field itself.
-  if (!capField.reportValidity()) return [];
+  // The cap goes to the core as typed: a text that is no count, or one
+  // too large, comes back as the conversion's error.
+  const capText = $("DigitCap").value;
   const working = setTimeout(() => { $("Working").hidden = false; }, 150);
   try {
-    return await unbounded.convert({direction, texts: currentTexts(), capDigits: Number(capField.value),
-                                    capName: texts[language].capName, language});
+    return await unbounded.convert({direction, texts: currentTexts(), capText, capName: texts[language].capName,
+                                    capSetting: texts[language].capSetting, language});
   } finally {
     clearTimeout(working);
     $("Working").hidden = true;

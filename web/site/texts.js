@@ -33,6 +33,8 @@ export const texts = {
     capLabel: "桁数の上限",
     // What the digit-limit error calls the cap: "小数部の桁数が 桁数の上限 10 を超えます."
     capName: "桁数の上限",
+    // What the error for a cap that is no count calls it, at the start of a sentence.
+    capSetting: "桁数の上限",
     working: "変換しています…",
     cancel: "中止",
     cancelled: "変換を中止しました",
@@ -59,6 +61,7 @@ export const texts = {
     unbounded: "Any number of digits",
     capLabel: "Digit cap",
     capName: "the digit cap",
+    capSetting: "The digit cap",
     working: "Converting…",
     cancel: "Cancel",
     cancelled: "Conversion cancelled",

@@ -7,6 +7,7 @@ const core = createModule();
 
 self.onmessage = async ({data}) => {
   const module = await core;
-  const events = module.convert(data.direction, data.texts, data.capDigits, data.capName, data.language);
+  const events = module.convert(data.direction, data.texts, data.capText, data.capName, data.capSetting,
+                                data.language);
   self.postMessage({id: data.id, events});
 };
