@@ -2,6 +2,8 @@
 
 #include "arith/digits.h"
 
+#include <algorithm>
+
 namespace zunabi {
 
 namespace {
@@ -58,6 +60,7 @@ void NoticeStop(ReadStop stop, std::string_view rest, NoticeSink& notices)
 std::array<std::string_view, 3> FractionTextPieces(const WrittenFraction& fraction)
 {
     static constexpr char kMark[] = {kRecurringMark};
+    if (fraction.cut) return {fraction.nonRecurring, kGoesOn, {}};
     if (fraction.nonRecurring.empty() && fraction.recurring.empty()) return {"0", {}, {}};
     if (fraction.recurring.empty()) return {fraction.nonRecurring, {}, {}};
     return {fraction.nonRecurring, std::string_view(kMark, 1), fraction.recurring};
@@ -70,6 +73,20 @@ std::string FractionText(const WrittenFraction& fraction)
     text.reserve(pieces[0].size() + pieces[1].size() + pieces[2].size());
     for (std::string_view piece : pieces) text += piece;
     return text;
+}
+
+WrittenFraction FirstDigits(const WrittenFraction& exact, std::uint64_t count)
+{
+    if (exact.recurring.empty() && exact.nonRecurring.size() <= count) return exact;
+    WrittenFraction first;
+    std::string& digits = first.nonRecurring;
+    digits.assign(exact.nonRecurring, 0, static_cast<std::size_t>(std::min<std::uint64_t>(count, exact.nonRecurring.size())));
+    while (digits.size() < count) {
+        const std::uint64_t room = count - digits.size();
+        digits.append(exact.recurring, 0, static_cast<std::size_t>(std::min<std::uint64_t>(room, exact.recurring.size())));
+    }
+    first.cut = true;
+    return first;
 }
 
 MarkSplit SplitAtMark(std::string_view text)

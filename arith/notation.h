@@ -39,15 +39,26 @@ struct FractionDigits {
 };
 
 // A fraction as a writer produces it: the digits before the recurring mark
-// and the digits that recur, none when the expansion ends.
+// and the digits that recur, none when the expansion ends. A fraction cut
+// to its first digits has them all in nonRecurring, and cut says that the
+// expansion goes on past them.
 struct WrittenFraction {
     std::string nonRecurring;
     std::string recurring;
+    bool cut = false;
     friend bool operator==(const WrittenFraction&, const WrittenFraction&) = default;
 };
 
-// The field's text: the mark in front of the recurring digits, and "0" for
-// no digits at all.
+// What follows the digits of a cut fraction: "…", U+2026.
+inline constexpr std::string_view kGoesOn = "\xE2\x80\xA6";
+
+// The exact fraction's first count digits, the recurring part unrolled, and
+// cut when the expansion goes on past them; the exact fraction itself when
+// it ends within count digits.
+WrittenFraction FirstDigits(const WrittenFraction& exact, std::uint64_t count);
+
+// The field's text: the mark in front of the recurring digits, "…" after a
+// cut fraction, and "0" for no digits at all.
 std::string FractionText(const WrittenFraction& fraction);
 
 // The same text in the pieces it is joined from, for an output that takes

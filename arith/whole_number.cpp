@@ -61,4 +61,17 @@ Expected<std::string> IntToBaseStr(std::int32_t radix, std::int32_t value)
     return std::string(digits.data() + start, digits.size() - start);
 }
 
+Expected<std::string> WideToBaseStr(std::int32_t radix, std::uint64_t value)
+{
+    if (!IsRadix(radix)) return Fail(MessageId::RangeError);
+    std::array<char, 64> digits;
+    std::size_t start = digits.size();
+    const auto n = static_cast<std::uint64_t>(radix);
+    do {
+        digits[--start] = DigitChars[value % n];
+        value /= n;
+    } while (value != 0);
+    return std::string(digits.data() + start, digits.size() - start);
+}
+
 }  // namespace zunabi

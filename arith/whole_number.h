@@ -20,4 +20,7 @@ Expected<std::int32_t> BaseStrToInt(std::int32_t radix, std::string_view text, N
 // range error for a negative value or a radix outside 2 to 36.
 Expected<std::string> IntToBaseStr(std::int32_t radix, std::int32_t value);
 
+// The same for any value of 64 bits, for a value written as P/Q.
+Expected<std::string> WideToBaseStr(std::int32_t radix, std::uint64_t value);
+
 }  // namespace zunabi

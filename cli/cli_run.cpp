@@ -48,7 +48,7 @@ public:
         : options_(options),
           out_(outFd, OutputFlushing(options, outFd)),
           err_(errFd, Flushing::EveryLine),
-          writer_(MakeLineWriter(options.format)),
+          writer_(MakeLineWriter(options)),
           withValue_(writer_->NeedsValue())
     {
         resultsToSave = &out_;
@@ -93,10 +93,12 @@ public:
     // Said once, before any number, as the window shows the radix it used.
     void SayRadixCorrected()
     {
-        if (!options_.radix || !options_.radix->corrected) return;
-        err_.Write("zunabi-cli: radix " + options_.radixText + " is not from 2 to 36; using " +
-                   IntToStr(options_.radix->radix));
-        err_.EndLine();
+        for (const std::optional<GivenRadix>* given : {&options_.from, &options_.to}) {
+            if (!*given || !(*given)->choice || !(*given)->choice->corrected) continue;
+            err_.Write("zunabi-cli: radix " + (*given)->text + " is not from 2 to 36; using " +
+                       IntToStr((*given)->choice->radix));
+            err_.EndLine();
+        }
     }
 
 private:

@@ -33,6 +33,10 @@ public:
             out.Write(outcome.error.value_or(""));
             return;
         }
+        if (outcome.ratio) {
+            out.Write(*outcome.ratio);
+            return;
+        }
         out.Write(*outcome.whole);
         out.Write('.');
         for (std::string_view piece : FractionTextPieces(*outcome.fraction)) out.Write(piece);
@@ -41,9 +45,11 @@ public:
 
 // One JSON object on one line, for any input bytes: invalid UTF-8 becomes
 // U+FFFD. Keys in a fixed order: input, result, whole, fraction,
-// non_recurring, recurring, numerator, denominator, notices, error.
+// non_recurring, recurring, then cut with --digits, numerator, denominator,
+// notices, error. With --ratio the result is P/Q, and the parts are null.
 class JsonLines : public LineWriter {
 public:
+    explicit JsonLines(bool sayCut) : sayCut_(sayCut) {}
     bool NeedsValue() const override { return true; }
     void Write(std::string_view input, const NumberOutcome& outcome, long, OutputBuffer& out,
                OutputBuffer&) const override
@@ -53,11 +59,14 @@ public:
         const std::string fraction = outcome.fraction ? FractionText(*outcome.fraction) : std::string();
         Json line;
         line["input"] = std::string(input);
-        line["result"] = result ? Json(JoinNumber(*outcome.whole, fraction)) : Json(nullptr);
+        line["result"] = !result         ? Json(nullptr)
+                         : outcome.ratio ? Json(*outcome.ratio)
+                                         : Json(JoinNumber(*outcome.whole, fraction));
         line["whole"] = outcome.whole ? Json(*outcome.whole) : Json(nullptr);
         line["fraction"] = outcome.fraction ? Json(fraction) : Json(nullptr);
         line["non_recurring"] = outcome.fraction ? Json(outcome.fraction->nonRecurring) : Json(nullptr);
         line["recurring"] = outcome.fraction ? Json(outcome.fraction->recurring) : Json(nullptr);
+        if (sayCut_) line["cut"] = outcome.fraction ? Json(outcome.fraction->cut) : Json(nullptr);
         const bool haveValue = outcome.value && result;
         line["numerator"] = haveValue ? Json(outcome.value->numerator) : Json(nullptr);
         line["denominator"] = haveValue ? Json(outcome.value->denominator) : Json(nullptr);
@@ -65,15 +74,18 @@ public:
         line["error"] = outcome.error ? Json(*outcome.error) : Json(nullptr);
         out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
+
+private:
+    bool sayCut_;
 };
 
 }  // namespace
 
-std::unique_ptr<LineWriter> MakeLineWriter(OutputFormat format)
+std::unique_ptr<LineWriter> MakeLineWriter(const Options& options)
 {
-    switch (format) {
+    switch (options.format) {
     case OutputFormat::Json:
-        return std::make_unique<JsonLines>();
+        return std::make_unique<JsonLines>(options.writing.form == ResultForm::FirstDigits);
     case OutputFormat::Plain:
         break;
     }

@@ -22,6 +22,6 @@ public:
                        OutputBuffer& err) const = 0;
 };
 
-std::unique_ptr<LineWriter> MakeLineWriter(OutputFormat format);
+std::unique_ptr<LineWriter> MakeLineWriter(const Options& options);
 
 }  // namespace zunabi::cli

@@ -42,6 +42,7 @@ void TakeConversion(Conversion<Value>&& conversion, bool withValue, NumberOutcom
     if (withValue && written.Complete()) outcome.value = DecimalValue(*conversion.value);
     outcome.whole = std::move(written.whole);
     outcome.fraction = std::move(written.fraction);
+    outcome.ratio = std::move(written.ratio);
     if (written.error) outcome.error = ErrorReportText(*written.error);
 }
 
@@ -55,24 +56,24 @@ void NumberOutcome::StopAtFirstNotice()
     stoppedByNotice = true;
     whole.reset();
     fraction.reset();
+    ratio.reset();
     value.reset();
 }
 
 NumberOutcome ConvertLine(const Options& options, std::string_view number, bool withValue)
 {
     NumberOutcome outcome;
-    if (!options.radix) {
-        outcome.error = ErrorReportText(options.radix.Error());
+    if (!options.radices) {
+        outcome.error = ErrorReportText(options.radices.Error());
         return outcome;
     }
     CollectedNotices notices(outcome.notices);
-    const RadixPair radices = Radices(options.direction, options.radix->radix);
-    const NumberParts parts = SplitNumber(number);
+    const NumberText text = ReadNumberText(number);
     if (options.unbounded)
-        TakeConversion(ConvertBigNumber(radices, parts.whole, parts.fraction, options.maxDigits, notices), withValue,
+        TakeConversion(ConvertBigNumber(*options.radices, text, options.maxDigits, notices, options.writing), withValue,
                        outcome);
     else
-        TakeConversion(ConvertNumber(radices, parts.whole, parts.fraction, notices), withValue, outcome);
+        TakeConversion(ConvertNumber(*options.radices, text, notices, options.writing), withValue, outcome);
     return outcome;
 }
 

@@ -21,11 +21,12 @@ struct NumberOutcome {
     std::vector<std::string> notices;
     std::optional<std::string> whole;  // written to the target row, when it was
     std::optional<WrittenFraction> fraction;
+    std::optional<std::string> ratio;   // the result as P/Q, when asked for instead
     std::optional<DecimalRatio> value;  // the exact value of the result, when asked for
     std::optional<std::string> error;   // the error-report text
     bool stoppedByNotice = false;       // the error is the first notice
 
-    bool HasResult() const { return !error && whole && fraction; }
+    bool HasResult() const { return !error && ((whole && fraction) || ratio); }
 
     // Strict mode: the first notice stops the number as an error would, and
     // as the readers notice before anything is written, nothing was.

@@ -5,11 +5,14 @@
 namespace zunabi::cli {
 
 const char* const kHelpText =
-    "usage: zunabi-cli (--to N | --from N) [OPTION...] [NUMBER...]\n"
-    "Converts numbers exactly between decimal and radix N (2 to 36).\n"
+    "usage: zunabi-cli (--to N | --from M | --from M --to N) [OPTION...] [NUMBER...]\n"
+    "Converts numbers exactly between radices from 2 to 36.\n"
     "\n"
-    "  --to N           decimal to radix N\n"
-    "  --from N         radix N to decimal\n"
+    "  --to N           decimal to radix N (with --from M: radix M to radix N)\n"
+    "  --from M         radix M to decimal\n"
+    "  --ratio          write each result as P/Q in lowest terms\n"
+    "  --digits N       write only the first N digits of each fraction, and an\n"
+    "                   ellipsis after them when it goes on\n"
     "  --strict         a notice stops its number as an error does\n"
     "  --json           one JSON object a line instead of the plain line\n"
     "  --line-buffered  write out every line at once, for a coprocess\n"
@@ -21,7 +24,8 @@ const char* const kHelpText =
     "  --               end the options, so that a NUMBER may begin with '-'\n"
     "\n"
     "NUMBER is WHOLE.FRACTION; an apostrophe marks the recurring digits of the\n"
-    "fraction: 123456.48'428571 is 123456.48428571428571...\n"
+    "fraction: 123456.48'428571 is 123456.48428571428571... A NUMBER holding\n"
+    "'/' is the value P/Q: 1/7.\n"
     "Without NUMBER, numbers are read from standard input, one a line.\n"
     "Exit status: 0 when every number converted, 1 when any stopped, 2 on a\n"
     "usage, read or write error or when memory runs out.\n";
@@ -47,7 +51,6 @@ Command ParseCommandLine(const std::vector<std::string>& args)
     }
 
     Options options;
-    bool haveDirection = false;
     bool haveMaxDigits = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -75,38 +78,54 @@ Command ParseCommandLine(const std::vector<std::string>& args)
             isFlag = true;
         }
         if (isFlag) continue;
-        if (name == "--json") {
+        if (name == "--json" || name == "--ratio") {
             if (value) return UsageError{"option '" + name + "' takes no value"};
-            options.format = OutputFormat::Json;
+            if (name == "--json") options.format = OutputFormat::Json;
+            if (name == "--ratio") {
+                if (options.writing.form == ResultForm::FirstDigits) return UsageError{"give --ratio or --digits, not both"};
+                options.writing.form = ResultForm::Ratio;
+            }
             continue;
         }
 
-        if (name == kMaxDigitsOption) {
-            const std::string quoted = std::string("option '") + kMaxDigitsOption + "'";
+        if (name == kMaxDigitsOption || name == kDigitsOption) {
+            const std::string quoted = "option '" + name + "'";
             if (!value) {
                 if (i + 1 == args.size()) return UsageError{quoted + " needs a count"};
                 value = args[++i];
             }
             const Expected<std::uint64_t> count = CountFromText(*value, quoted);
             if (!count) return UsageError{MessageText(count.Error(), Language::English)};
-            options.maxDigits.digits = *count;
-            haveMaxDigits = true;
+            if (name == kMaxDigitsOption) {
+                options.maxDigits.digits = *count;
+                haveMaxDigits = true;
+            } else {
+                if (options.writing.form == ResultForm::Ratio) return UsageError{"give --ratio or --digits, not both"};
+                options.writing = {ResultForm::FirstDigits, *count};
+            }
             continue;
         }
         if (name != "--to" && name != "--from") return UsageError{"unknown option '" + arg + "'"};
-        if (haveDirection) return UsageError{"give only one of --to and --from, once"};
+        std::optional<GivenRadix>& given = name == "--to" ? options.to : options.from;
+        if (given) return UsageError{"give " + name + " only once"};
         if (!value) {
             if (i + 1 == args.size()) return UsageError{"option '" + name + "' needs a radix"};
             value = args[++i];
         }
-        haveDirection = true;
-        options.direction = name == "--to" ? Direction::DecimalToRadix : Direction::RadixToDecimal;
-        options.radixText = *value;
-        options.radix = RadixFromText(*value);
+        given = GivenRadix{*value, RadixFromText(*value)};
     }
-    if (!haveDirection) return UsageError{"give --to N or --from N"};
+    if (!options.from && !options.to) return UsageError{"give --to N or --from N"};
     if (haveMaxDigits && !options.unbounded)
         return UsageError{std::string("option '") + kMaxDigitsOption + "' needs --unbounded"};
+
+    // The radix that is no integer first stops every number, --from's before --to's.
+    for (const std::optional<GivenRadix>* given : {&options.from, &options.to})
+        if (*given && !(*given)->choice) {
+            options.radices = Unexpected{(*given)->choice.Error()};
+            return options;
+        }
+    options.radices = RadixPair{options.from ? options.from->choice->radix : kDecimalRadix,
+                                options.to ? options.to->choice->radix : kDecimalRadix};
     return options;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,22 +18,32 @@ namespace zunabi::cli {
 
 inline constexpr std::uint64_t kDefaultMaxDigits = 1'000'000;
 inline constexpr const char* kMaxDigitsOption = "--max-digits";
+inline constexpr const char* kDigitsOption = "--digits";
 
 // What each number's line looks like.
 enum class OutputFormat { Plain, Json };
 
+// A radix as given with --to or --from, fixed as the window fixes its own:
+// put back to 16 outside 2 to 36; a text that is no integer is every
+// number's error.
+struct GivenRadix {
+    std::string text;
+    Expected<RadixChoice> choice{RadixChoice{}};
+};
+
 struct Options {
-    Direction direction = Direction::DecimalToRadix;
-    std::string radixText;  // as given
-    // Fixed once for the run as the window fixes it, put back to 16 outside
-    // 2 to 36; a text that is no integer is every number's error.
-    Expected<RadixChoice> radix{RadixChoice{}};
+    // --to N alone converts decimal to N, --from M alone M to decimal, both
+    // together M to N.
+    std::optional<GivenRadix> from;
+    std::optional<GivenRadix> to;
+    Expected<RadixPair> radices{RadixPair{kDecimalRadix, kDecimalRadix}};  // fixed once, from the two
     std::vector<std::string> numbers;  // none: read standard input
     bool strict = false;               // a notice stops its number as an error does
     OutputFormat format = OutputFormat::Plain;
     bool lineBuffered = false;         // flush after every line
     bool unbounded = false;            // any size, a sign, either case
     DigitCap maxDigits{kDefaultMaxDigits, kMaxDigitsOption};  // of a fraction, in the unbounded mode
+    Writing writing;                   // exact, the first --digits N, or --ratio
 };
 
 // What was asked for instead of a conversion.

@@ -12,8 +12,8 @@ _zunabi_cli()
             ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--to --from --strict --json --line-buffered --unbounded --max-digits --help
-                                  --version --" -- "$cur"))
+        COMPREPLY=($(compgen -W "--to --from --ratio --digits --strict --json --line-buffered --unbounded
+                                  --max-digits --help --version --" -- "$cur"))
     fi
 }
 complete -F _zunabi_cli zunabi-cli

@@ -43,7 +43,7 @@ const NumberCommand& WindowModel()
 {
     static const NumberCommand model = [](RadixPair radices, std::string_view whole, std::string_view fraction,
                                           NoticeSink& notices) {
-        return ConvertNumber(radices, whole, fraction, notices).written;
+        return ConvertNumber(radices, {whole, fraction}, notices).written;
     };
     return model;
 }

@@ -15,36 +15,77 @@ DecimalRatio AsRatio(const NumberValue& value)
     return {std::to_string(p), std::to_string(q)};
 }
 
-WindowConversion ConvertNumber(RadixPair radices, std::string_view whole, std::string_view fraction,
-                               NoticeSink& notices)
+namespace {
+
+Expected<NumberValue> ReadRatio(std::int32_t radix, const NumberText& number, NoticeSink& notices)
+{
+    const Expected<std::int32_t> p = BaseStrToInt(radix, number.whole, notices);
+    if (!p) return Unexpected{p.Error()};
+    const Expected<std::int32_t> q = BaseStrToInt(radix, number.fraction, notices);
+    if (!q) return Unexpected{q.Error()};
+    if (*q == 0) return Fail(MessageId::ZeroDenominator);
+    // Both are read, so from 0 to 2^31 - 2: no step below can overflow.
+    const std::int32_t rest = *p % *q;
+    const std::int32_t g = Gcd(rest, *q);
+    return NumberValue{*p / *q, {rest / g, *q / g}};
+}
+
+}  // namespace
+
+Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NoticeSink& notices)
+{
+    if (number.ratio) return ReadRatio(radix, number, notices);
+    const Expected<std::int32_t> whole = BaseStrToInt(radix, number.whole, notices);
+    if (!whole) return Unexpected{whole.Error()};
+    const Expected<FractionValue> fraction = BaseStrToFraction(radix, number.fraction, notices);
+    if (!fraction) return Unexpected{fraction.Error()};
+    return NumberValue{*whole, *fraction};
+}
+
+WrittenNumber WriteNumber(std::int32_t radix, const NumberValue& value, const Writing& writing)
+{
+    WrittenNumber written;
+    if (writing.form == ResultForm::Ratio) {
+        // Reduced, and at most (2^31 - 2) * (2^31 - 1) + 2^31 - 2: 62 bits.
+        const std::uint64_t q = static_cast<std::uint64_t>(value.fraction.denominator);
+        const std::uint64_t p = static_cast<std::uint64_t>(value.whole) * q +
+                                static_cast<std::uint64_t>(value.fraction.numerator);
+        Expected<std::string> numerator = WideToBaseStr(radix, p);
+        if (!numerator) {
+            written.error = numerator.Error();
+            return written;
+        }
+        written.ratio = *numerator + kRatioMark + *WideToBaseStr(radix, q);
+        return written;
+    }
+    Expected<std::string> whole = IntToBaseStr(radix, value.whole);
+    if (!whole) {
+        written.error = whole.Error();
+        return written;
+    }
+    written.whole = std::move(*whole);
+    Expected<WrittenFraction> fraction =
+        FractionToBaseStr(radix, value.fraction.numerator, value.fraction.denominator);
+    if (!fraction) {
+        written.error = fraction.Error();
+        return written;
+    }
+    written.fraction =
+        writing.form == ResultForm::FirstDigits ? FirstDigits(*fraction, writing.digits) : std::move(*fraction);
+    return written;
+}
+
+WindowConversion ConvertNumber(RadixPair radices, const NumberText& number, NoticeSink& notices,
+                               const Writing& writing)
 {
     WindowConversion result;
-    WrittenNumber& written = result.written;
-    Expected<std::int32_t> wholeValue = BaseStrToInt(radices.from, whole, notices);
-    if (!wholeValue) {
-        written.error = std::move(wholeValue).TakeError().error;
+    Expected<NumberValue> value = ReadNumber(radices.from, number, notices);
+    if (!value) {
+        result.written.error = value.Error();
         return result;
     }
-    Expected<FractionValue> fractionValue = BaseStrToFraction(radices.from, fraction, notices);
-    if (!fractionValue) {
-        written.error = std::move(fractionValue).TakeError().error;
-        return result;
-    }
-    const NumberValue& value = result.value.emplace(NumberValue{*wholeValue, *fractionValue});
-
-    Expected<std::string> wholeText = IntToBaseStr(radices.to, value.whole);
-    if (!wholeText) {
-        written.error = std::move(wholeText).TakeError().error;
-        return result;
-    }
-    written.whole = std::move(*wholeText);
-    Expected<WrittenFraction> fractionText =
-        FractionToBaseStr(radices.to, value.fraction.numerator, value.fraction.denominator);
-    if (!fractionText) {
-        written.error = std::move(fractionText).TakeError().error;
-        return result;
-    }
-    written.fraction = std::move(*fractionText);
+    result.written = WriteNumber(radices.to, *value, writing);
+    result.value = std::move(*value);
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "arith/conversion.h"
 #include "arith/recurring_fraction.h"
+#include "platform/expected.h"
 #include "platform/notice_sink.h"
 
 #include <cstdint>
@@ -28,13 +29,22 @@ struct DecimalRatio {
 };
 DecimalRatio AsRatio(const NumberValue& value);
 
+// WHOLE.FRACTION as the fields are read: the whole part, then the fraction,
+// each with its notices and its overflow error. Or P/Q: P, then Q, each as
+// a whole part is read; the zero-denominator error for Q = 0; the value
+// split into its whole part and its reduced fraction.
+Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NoticeSink& notices);
+
+// The value written: the whole part, then the fraction (exactly, or its
+// first digits), each as far as its writer's limits allow (the range error
+// past a reduced denominator of 65,536); or P/Q in lowest terms.
+WrittenNumber WriteNumber(std::int32_t radix, const NumberValue& value, const Writing& writing = {});
+
 using WindowConversion = Conversion<NumberValue>;
 
-// Reads the whole part, then the fraction, in radices.from (notices on the
-// way), then writes the whole part, then the fraction, in radices.to. The
-// first error (integer overflow in a read, the range error in a write)
-// ends it there.
-WindowConversion ConvertNumber(RadixPair radices, std::string_view whole, std::string_view fraction,
-                               NoticeSink& notices);
+// ReadNumber in radices.from, then WriteNumber in radices.to; the first
+// error ends it there.
+WindowConversion ConvertNumber(RadixPair radices, const NumberText& number, NoticeSink& notices,
+                               const Writing& writing = {});
 
 }  // namespace zunabi

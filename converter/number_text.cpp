@@ -9,6 +9,14 @@ NumberParts SplitNumber(std::string_view text)
     return {text.substr(0, point), text.substr(point + 1)};
 }
 
+NumberText ReadNumberText(std::string_view text)
+{
+    const std::size_t mark = text.find(kRatioMark);
+    if (mark != std::string_view::npos) return {text.substr(0, mark), text.substr(mark + 1), true};
+    const NumberParts parts = SplitNumber(text);
+    return {parts.whole, parts.fraction, false};
+}
+
 std::string JoinNumber(std::string_view whole, std::string_view fraction)
 {
     std::string text;

@@ -1,6 +1,8 @@
-// A number as one text, WHOLE.FRACTION, for the places that carry both parts
-// together: the command line, the clipboard.
+// A number as one text, WHOLE.FRACTION (or P/Q), for the places that carry
+// both parts together: the command line, the clipboard.
 #pragma once
+
+#include "arith/conversion.h"
 
 #include <string>
 #include <string_view>
@@ -17,5 +19,10 @@ struct NumberParts {
 NumberParts SplitNumber(std::string_view text);
 
 std::string JoinNumber(std::string_view whole, std::string_view fraction);
+
+// A number as zunabi-cli takes it: the value P/Q when the text holds a "/"
+// (P before the first, Q after it), else WHOLE.FRACTION as SplitNumber
+// cuts it.
+NumberText ReadNumberText(std::string_view text);
 
 }  // namespace zunabi

@@ -22,6 +22,7 @@ void ThrowError(const Message& error)
     case MessageId::MisplacedMark:
     case MessageId::NotACount:
     case MessageId::CountTooLarge:
+    case MessageId::ZeroDenominator:
         break;
     }
     throw Exception(error);

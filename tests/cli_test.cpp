@@ -99,7 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"unbounded_radix_not_an_integer", {"--unbounded", "--to", "abc", "1"}, "",
                 "error: 'abc' は整数ではありません.\n", "", 1},
         CliCase{"unbounded_filter", {"--unbounded", "--from", "2"}, "-1.1\n" + std::string(200, '1') + "\n",
-                "-1.5\n1606938044258990275541962092341162602522202993782792835301375.0\n", "", 0}),
+                "-1.5\n1606938044258990275541962092341162602522202993782792835301375.0\n", "", 0},
+        CliCase{"value_typed_as_p_over_q", {"--to", "4", "1/7"}, "", "0.'021\n", "", 0},
+        CliCase{"p_over_q_notices_and_zero_denominator", {"--to", "10", "3x/4", "1/0", "5/"}, "",
+                "0.75\nerror: 分母が 0 です.\nerror: 分母が 0 です.\n", "x は使えません\n", 1},
+        CliCase{"p_over_q_past_32_bits", {"--to", "2", "2147483647/2"}, "", "error: 整数のオーバーフロー.\n", "", 1},
+        CliCase{"unbounded_negative_p_over_q", {"--unbounded", "--from", "16", "--", "-ff/3", "1/7"}, "",
+                "-85.0\n0.'142857\n", "", 0},
+        CliCase{"hex_to_binary", {"--from", "16", "--to", "2", "FF.8"}, "", "11111111.1\n", "", 0},
+        CliCase{"radix_5_to_7", {"--from", "5", "--to", "7", "2.3"}, "", "2.'4125\n", "", 0},
+        CliCase{"each_radix_set_back", {"--to", "99", "--from", "1", "F"}, "", "F.0\n",
+                "zunabi-cli: radix 1 is not from 2 to 36; using 16\nzunabi-cli: radix 99 is not from 2 to 36; using 16\n",
+                0},
+        CliCase{"pair_with_a_radix_that_is_no_integer", {"--from", "16", "--to", "zz", "1"}, "",
+                "error: 'zz' は整数ではありません.\n", "", 1},
+        CliCase{"ratio_out", {"--from", "12", "--ratio", "0.'7AB", "0.6"}, "", "1139/1727\n1/2\n", "", 0},
+        CliCase{"ratio_out_in_the_target_radix", {"--to", "16", "--ratio", "123456.48'428571", "0.12341"}, "",
+                "526A853/2BC\n3035/186A0\n", "", 0},
+        CliCase{"unbounded_ratio_out_with_sign", {"--unbounded", "--from", "10", "--to", "2", "--ratio", "--", "-6.4"},
+                "", "-100000/101\n", "", 0},
+        CliCase{"first_digits_unbounded", {"--unbounded", "--to", "2", "--digits", "10", "0.1"}, "", "0.0001100110…\n",
+                "", 0},
+        CliCase{"first_digits_past_the_cap", {"--unbounded", "--max-digits", "3", "--to", "10", "--digits=8", "0.'142857"},
+                "", "0.14285714…\n", "", 0},
+        CliCase{"first_digits_ending_within", {"--to", "2", "--digits", "10", "0.5", "0.75"}, "", "0.1\n0.11\n", "", 0},
+        CliCase{"first_digits_keep_the_window_errors", {"--to", "16", "--digits", "2", "1.12341"}, "",
+                "error: 範囲チェックエラー.\n", "", 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct UsageCase {
@@ -125,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UsageCase{"nothing", {}, "give --to N or --from N"},
                     UsageCase{"number_only", {"5.5"}, "give --to N or --from N"},
                     UsageCase{"radix_missing", {"--to"}, "option '--to' needs a radix"},
-                    UsageCase{"both_directions", {"--to", "16", "--from", "16"}, "give only one of --to and --from, once"},
+                    UsageCase{"radix_twice", {"--to", "16", "--to", "8"}, "give --to only once"},
+                    UsageCase{"ratio_and_digits", {"--to", "16", "--ratio", "--digits", "3"}, "give --ratio or --digits, not both"},
+                    UsageCase{"digits_of_zero", {"--to", "16", "--digits", "0"},
+                              "option '--digits' needs a count of at least 1, not '0'"},
                     UsageCase{"unknown_option", {"--base", "16"}, "unknown option '--base'"},
                     UsageCase{"minus_number_without_double_dash", {"--to", "16", "-5.3"}, "unknown option '-5.3'"},
                     UsageCase{"flag_with_value", {"--to", "16", "--json=yes"}, "option '--json' takes no value"},
@@ -150,7 +178,7 @@ TEST(CliInfo, HelpListsEveryOption)
     const CliRun run = RunCliProcess({"--to", "16", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* option : {"--to N", "--from N", "--strict", "--json", "--line-buffered", "--unbounded",
+    for (const char* option : {"--to N", "--from M", "--ratio", "--digits N", "--strict", "--json", "--line-buffered", "--unbounded",
                                "--max-digits N", "--help", "--version", "--  "})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
@@ -359,6 +387,26 @@ TEST(CliJson, WorkedExamples)
               "\n"
               R"({"input":"1.12341","result":null,"whole":"1","fraction":null,"non_recurring":null,)"
               R"("recurring":null,"numerator":null,"denominator":null,"notices":[],"error":"範囲チェックエラー."})"
+              "\n");
+}
+
+// With --digits the object says whether the digits were cut; with --ratio
+// the result is P/Q and the parts are null.
+TEST(CliJson, CutDigitsAndRatios)
+{
+    const CliRun digits = RunCliProcess({"--json", "--digits", "3", "--to", "10", "0.'3", "0.5"});
+    EXPECT_EQ(digits.status, 0);
+    EXPECT_EQ(digits.out,
+              R"({"input":"0.'3","result":"0.333…","whole":"0","fraction":"333…","non_recurring":"333",)"
+              R"("recurring":"","cut":true,"numerator":"1","denominator":"3","notices":[],"error":null})"
+              "\n"
+              R"({"input":"0.5","result":"0.5","whole":"0","fraction":"5","non_recurring":"5",)"
+              R"("recurring":"","cut":false,"numerator":"1","denominator":"2","notices":[],"error":null})"
+              "\n");
+    const CliRun ratio = RunCliProcess({"--json", "--ratio", "--from", "12", "0.'7AB"});
+    EXPECT_EQ(ratio.out,
+              R"({"input":"0.'7AB","result":"1139/1727","whole":null,"fraction":null,"non_recurring":null,)"
+              R"("recurring":null,"numerator":"1139","denominator":"1727","notices":[],"error":null})"
               "\n");
 }
 

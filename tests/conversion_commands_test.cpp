@@ -197,7 +197,7 @@ TEST_P(BothWays, SameEffectsAndError)
         row.direction, returned, returned,
         [&written](zunabi::RadixPair radices, std::string_view whole, std::string_view fraction,
                    zunabi::NoticeSink& notices) {
-            written = zunabi::ConvertNumber(radices, whole, fraction, notices).written;
+            written = zunabi::ConvertNumber(radices, {whole, fraction}, notices).written;
             return *written;
         });
 
@@ -276,7 +276,7 @@ TEST_P(ValueCommand, WritesReadsAndStops)
 {
     const NumberCase& row = GetParam();
     RecordingNotices notices;
-    const zunabi::WindowConversion result = zunabi::ConvertNumber(row.radices, row.whole, row.fraction, notices);
+    const zunabi::WindowConversion result = zunabi::ConvertNumber(row.radices, {row.whole, row.fraction}, notices);
     EXPECT_EQ(result.written.whole, row.writtenWhole);
     EXPECT_EQ(result.written.fraction, row.writtenFraction);
     EXPECT_EQ(result.value, row.value);

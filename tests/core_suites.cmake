@@ -23,3 +23,5 @@ zunabi_core_suite(arith_test SOURCES whole_number_test.cpp recurring_fraction_te
 zunabi_core_suite(converter_test SOURCES conversion_commands_test.cpp LIBS zunabi::converter)
 zunabi_core_suite(unbounded_test SOURCES unbounded_test.cpp dyadic_digits_test.cpp LIBS zunabi::unbounded zunabi::big_reference)
 zunabi_core_suite(property_test SOURCES property_test.cpp LIBS zunabi::converter zunabi::reference)
+zunabi_core_suite(exact_values_test SOURCES exact_values_test.cpp
+                  LIBS zunabi::converter zunabi::unbounded zunabi::reference zunabi::big_reference)

@@ -135,7 +135,7 @@ TEST(BigNumberCap, CountsEveryDigitOfTheFraction)
 TEST(BigConversion, ReadsWritesAndStopsAtTheCap)
 {
     RecordingNotices notices;
-    const zunabi::BigConversion stopped = zunabi::ConvertBigNumber({10, 2}, "-5", "'3x", Cap(1), notices);
+    const zunabi::BigConversion stopped = zunabi::ConvertBigNumber({10, 2}, {"-5", "'3x"}, Cap(1), notices);
     EXPECT_EQ(notices.shown, std::vector<std::string>{"x は使えません"});
     ASSERT_TRUE(stopped.value);
     mpq_class read(stopped.value->numerator, stopped.value->denominator);
@@ -145,7 +145,7 @@ TEST(BigConversion, ReadsWritesAndStopsAtTheCap)
     EXPECT_FALSE(stopped.written.fraction);
     EXPECT_EQ(StopText(stopped.written), "小数部の桁数が --max-digits 1 を超えます");
 
-    const zunabi::BigConversion whole = zunabi::ConvertBigNumber({16, 36}, "-ff", "8", Cap(10), notices);
+    const zunabi::BigConversion whole = zunabi::ConvertBigNumber({16, 36}, {"-ff", "8"}, Cap(10), notices);
     EXPECT_EQ(Completed(whole.written).whole, "-73");
     EXPECT_EQ(FractionText(Completed(whole.written).fraction), "I");  // 18 of 36
 }

@@ -1,13 +1,40 @@
 #include "unbounded/big_conversion.h"
 
+#include "arith/digits.h"
+
+#include <utility>
+
 namespace zunabi {
 
-BigConversion ConvertBigNumber(RadixPair radices, std::string_view whole, std::string_view fraction,
-                               const DigitCap& cap, NoticeSink& notices)
+BigConversion ConvertBigNumber(RadixPair radices, const NumberText& number, const DigitCap& cap, NoticeSink& notices,
+                               const Writing& writing)
 {
     BigConversion result;
-    const BigRatio& value = result.value.emplace(ReadBigRatio(radices.from, whole, fraction, notices));
-    result.written = WriteBigNumber(radices.to, value, cap);
+    if (number.ratio) {
+        Expected<BigRatio> read = ReadBigQuotient(radices.from, number.whole, number.fraction, notices);
+        if (!read) {
+            result.written.error = read.Error();
+            return result;
+        }
+        result.value = std::move(*read);
+    } else {
+        result.value = ReadBigRatio(radices.from, number.whole, number.fraction, notices);
+    }
+    const BigRatio& value = *result.value;
+    switch (writing.form) {
+    case ResultForm::Exact:
+        result.written = WriteBigNumber(radices.to, value, cap);
+        break;
+    case ResultForm::FirstDigits:
+        result.written = WriteBigDigits(radices.to, value, writing.digits);
+        break;
+    case ResultForm::Ratio:
+        if (IsRadix(radices.to))
+            result.written.ratio = BigRatioText(radices.to, value);
+        else
+            result.written.error = Message{MessageId::RangeError, {}};
+        break;
+    }
     return result;
 }
 

@@ -7,16 +7,16 @@
 #include "platform/notice_sink.h"
 #include "unbounded/big_number.h"
 
-#include <string_view>
-
 namespace zunabi {
 
 // The value is as read, its fraction not yet in lowest terms (see BigRatio).
 using BigConversion = Conversion<BigRatio>;
 
-// Reads WHOLE and FRACTION in radices.from as ReadBigRatio does, then writes
-// the number in radices.to as WriteBigNumber does, under the cap.
-BigConversion ConvertBigNumber(RadixPair radices, std::string_view whole, std::string_view fraction,
-                               const DigitCap& cap, NoticeSink& notices);
+// Reads WHOLE.FRACTION in radices.from as ReadBigRatio does, or P/Q as
+// ReadBigQuotient does, then writes the number in radices.to: exactly under
+// the cap as WriteBigNumber does, its first digits as WriteBigDigits does,
+// or as P/Q.
+BigConversion ConvertBigNumber(RadixPair radices, const NumberText& number, const DigitCap& cap, NoticeSink& notices,
+                               const Writing& writing = {});
 
 }  // namespace zunabi

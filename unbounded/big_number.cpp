@@ -5,6 +5,9 @@
 #include "unbounded/fraction_expansion.h"
 #include "unbounded/radix_primes.h"
 
+#include <limits>
+#include <new>
+
 namespace zunabi {
 
 namespace {
@@ -65,6 +68,73 @@ mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_
     return value;
 }
 
+namespace {
+
+// Upper-case digits: a negative base asks GMP for them.
+std::string UpperDigits(std::int32_t radix, const mpz_class& value) { return value.get_str(-radix); }
+
+// The whole part's text with its sign, and the fraction's numerator below
+// the denominator.
+mpz_class WriteWholePart(std::int32_t radix, const BigRatio& value, WrittenNumber& written)
+{
+    const mpz_class magnitude = abs(value.numerator);
+    mpz_class whole, numerator;
+    mpz_tdiv_qr(whole.get_mpz_t(), numerator.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
+    std::string digits = UpperDigits(radix, whole);
+    written.whole = value.numerator < 0 ? kMinusSign + digits : std::move(digits);
+    return numerator;
+}
+
+}  // namespace
+
+Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view p, std::string_view q, NoticeSink& notices)
+{
+    const bool negative = p.starts_with(kMinusSign);
+    if (negative) p.remove_prefix(1);
+    const WholeDigits top = ScanWhole(radix, p, LetterCase::Either);
+    NoticeStop(top.stop, p.substr(top.digits.size()), notices);
+    const WholeDigits bottom = ScanWhole(radix, q, LetterCase::Either);
+    NoticeStop(bottom.stop, q.substr(bottom.digits.size()), notices);
+    BigRatio value{DigitsValue(radix, top.digits), DigitsValue(radix, bottom.digits)};
+    if (value.denominator == 0) return Fail(MessageId::ZeroDenominator);
+    if (negative) value.numerator = -value.numerator;
+    return value;
+}
+
+std::string BigRatioText(std::int32_t radix, const BigRatio& value)
+{
+    mpq_class lowest(value.numerator, value.denominator);
+    lowest.canonicalize();
+    return UpperDigits(radix, lowest.get_num()) + kRatioMark + UpperDigits(radix, lowest.get_den());
+}
+
+WrittenNumber WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uint64_t count)
+{
+    WrittenNumber written;
+    if (!IsRadix(radix)) {
+        written.error = Message{MessageId::RangeError, {}};
+        return written;
+    }
+    const mpz_class numerator = WriteWholePart(radix, value, written);
+    WrittenFraction& fraction = written.fraction.emplace();
+    if (numerator == 0) return written;
+    // floor(r * n^count / q) holds the first count digits, leading zeros
+    // left out; a remainder means the expansion goes on.
+    // count digits take count bytes at least: past what memory can hold, the
+    // power below could not be sized.
+    if (count > std::numeric_limits<std::size_t>::max() / 8) throw std::bad_alloc();
+    mpz_class digits, rest;
+    mpz_class scaled = numerator * Power(radix, static_cast<std::size_t>(count));
+    mpz_tdiv_qr(digits.get_mpz_t(), rest.get_mpz_t(), scaled.get_mpz_t(), value.denominator.get_mpz_t());
+    std::string text = UpperDigits(radix, digits);
+    fraction.nonRecurring.assign(static_cast<std::size_t>(count) - text.size(), '0');
+    fraction.nonRecurring += text;
+    fraction.cut = rest != 0;
+    // Ended within count digits: the exact form has no trailing zeros.
+    if (!fraction.cut) fraction.nonRecurring.erase(fraction.nonRecurring.find_last_not_of('0') + 1);
+    return written;
+}
+
 WrittenNumber WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap)
 {
     WrittenNumber written;
@@ -72,11 +142,7 @@ WrittenNumber WriteBigNumber(std::int32_t radix, const BigRatio& value, const Di
         written.error = Message{MessageId::RangeError, {}};
         return written;
     }
-    const mpz_class magnitude = abs(value.numerator);
-    mpz_class whole, numerator;
-    mpz_tdiv_qr(whole.get_mpz_t(), numerator.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
-    std::string digits = whole.get_str(-radix);  // a negative base asks for upper-case letters
-    written.whole = value.numerator < 0 ? kMinusSign + digits : std::move(digits);
+    const mpz_class numerator = WriteWholePart(radix, value, written);
 
     WrittenFraction& fraction = written.fraction.emplace();
     if (numerator != 0 && !ExpandFraction(radix, numerator, value.denominator, cap.digits, fraction)) {

@@ -5,6 +5,7 @@
 
 #include "arith/conversion.h"
 #include "platform/errors.h"
+#include "platform/expected.h"
 #include "platform/notice_sink.h"
 
 #include <gmpxx.h>
@@ -35,6 +36,22 @@ mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_
 // The same, the factors of the radix's primes taken out, other common
 // factors of the recurring part left in.
 BigRatio ReadBigRatio(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices);
+
+// P/Q texts in the radix: a "-" in front of P makes the value negative,
+// letters of either case are digits, and reading each stops with a notice
+// as a whole part's does; an empty P is 0. The zero-denominator error for
+// Q = 0.
+Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view p, std::string_view q, NoticeSink& notices);
+
+// The value as P/Q in lowest terms in the radix's upper-case digits, a "-"
+// in front when it is negative.
+std::string BigRatioText(std::int32_t radix, const BigRatio& value);
+
+// The whole part, with its sign, then the fraction's first count digits,
+// cut when the expansion goes on past them; the exact fraction when it ends
+// within them. Time and memory grow with count and the size of value, and
+// no cap applies.
+WrittenNumber WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uint64_t count);
 
 // The whole part, with its sign, then the fraction, its shortest recurring
 // part starting as early as it can. The digit-limit error, with the whole

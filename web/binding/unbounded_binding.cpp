@@ -28,7 +28,7 @@ emscripten::val Convert(const std::string& direction, const emscripten::val& tex
     JournalFields fields(texts, journal);
     const NumberCommand anySize = [&cap](RadixPair radices, std::string_view whole, std::string_view fraction,
                                          NoticeSink& notices) {
-        return ConvertBigNumber(radices, whole, fraction, cap, notices).written;
+        return ConvertBigNumber(radices, {whole, fraction}, cap, notices).written;
     };
     if (const std::optional<Message> error = ConvertFields(DirectionNamed(direction), fields, journal, anySize))
         journal.Error(*error);
