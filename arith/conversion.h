@@ -53,6 +53,14 @@ struct WrittenNumber {
 // The mark between P and Q.
 inline constexpr char kRatioMark = '/';
 
+// A value as one ratio in lowest terms, in decimal digits, the sign on the
+// numerator: what the page shows of the value a conversion read.
+struct DecimalRatio {
+    std::string numerator;
+    std::string denominator;
+    friend bool operator==(const DecimalRatio&, const DecimalRatio&) = default;
+};
+
 // One conversion: what it wrote, and the exact value it read, once both
 // parts were read.
 template <class Value>

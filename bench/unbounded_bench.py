@@ -9,7 +9,10 @@ the same text, whole process against whole process, in one run:
     format(int(s), 'X');
   - a 300,000-bit binary fraction to decimal, against str(int(s, 2) * 5**k);
   - decimal 0.'000000001 to radix 2 (667,332 recurring digits), against an
-    integer remainder loop.
+    integer remainder loop, and its first 10^6 digits (--digits) against
+    the exact form;
+  - a value P/Q of two 10^4-, 10^5- and 10^6-digit numbers written in
+    lowest terms (--ratio), against Python's Fraction(p, q), with the growth.
 Each pair's outputs are compared before any time is taken.
 
 Usage: unbounded_bench.py ZUNABI_CLI [RUNS]
@@ -79,6 +82,15 @@ sys.set_int_max_str_digits(0)
 s = sys.stdin.readline().strip().split(".")[1]
 k = len(s)
 sys.stdout.write("0." + (str(int(s, 2) * 5**k).rjust(k, "0").rstrip("0") or "0") + "\n")
+"""
+
+
+FRACTION_IN_LOWEST_TERMS = r"""
+import sys
+from fractions import Fraction
+sys.set_int_max_str_digits(0)
+p, q = sys.stdin.readline().strip().split("/")
+sys.stdout.write(str(Fraction(int(p), int(q))) + "\n")
 """
 
 
@@ -168,6 +180,38 @@ def main():
     number = "0.'000000001"
     side_by_side("0.'000000001 to radix 2", [cli, "--unbounded", "--to", "2", number],
                  [sys.executable, "-c", REMAINDER_LOOP, number, "2"], runs, runs, env=env)
+    first_digits(cli, number, runs, env)
+    with tempfile.TemporaryDirectory() as work:
+        ratios(cli, work, rng, runs, slow_runs, env)
+
+
+def first_digits(cli, number, runs, env):
+    """The cut form computes its digits at once; it must not be slower than the exact one."""
+    exact = median_time([cli, "--unbounded", "--to", "2", number], runs, env=env)
+    cut = median_time([cli, "--unbounded", "--to", "2", "--digits", "1000000", number], runs, env=env)
+    print(f"{number} to radix 2, its first 10^6 digits: {cut * 1000:.1f} ms against {exact * 1000:.1f} ms for "
+          f"the exact form (667,332 digits): {cut / exact:.2f} x")
+
+
+def ratios(cli, work, rng, runs, slow_runs, env):
+    """P/Q of two long numbers, read with one gcd: quasi-linear in their length."""
+    sys.set_int_max_str_digits(0)
+    times = {}
+    for exponent in (4, 5, 6):
+        path = os.path.join(work, f"ratio{exponent}")
+        count = 10**exponent
+        # A common factor of a few thousand digits, so that there is something to take out.
+        shared = min(count // 4, 5000)
+        common = int(str(rng.randint(1, 9)) + digits(rng, shared - 1))
+        p, q = (int(str(rng.randint(1, 9)) + digits(rng, count - shared - 1)) for _ in range(2))
+        write_line(path, f"{p * common}/{q * common}")
+        reps = slow_runs if exponent == 6 else runs
+        side_by_side(f"P/Q of two 10^{exponent}-digit numbers in lowest terms",
+                     [cli, "--unbounded", "--ratio", "--from", "10", "--to", "10"],
+                     [sys.executable, "-c", FRACTION_IN_LOWEST_TERMS], runs, reps, stdin_path=path, env=env)
+        times[exponent] = median_time([cli, "--unbounded", "--ratio", "--from", "10", "--to", "10"], runs, path, env)
+    print(f"growth of P/Q from 10^4 to 10^5 digits: {times[5] / times[4]:.1f} x, from 10^5 to 10^6: "
+          f"{times[6] / times[5]:.1f} x")
 
 
 if __name__ == "__main__":

@@ -24,22 +24,13 @@ private:
     std::vector<std::string>& notices_;
 };
 
-// Decimal digits of a long value cost more than the conversion itself, so
-// they are made only when asked for.
-DecimalRatio DecimalValue(const NumberValue& value) { return AsRatio(value); }
-
-DecimalRatio DecimalValue(const BigRatio& value)
-{
-    mpq_class lowest(value.numerator, value.denominator);
-    lowest.canonicalize();
-    return {lowest.get_num().get_str(10), lowest.get_den().get_str(10)};
-}
-
 template <class Value>
 void TakeConversion(Conversion<Value>&& conversion, bool withValue, NumberOutcome& outcome)
 {
     WrittenNumber& written = conversion.written;
-    if (withValue && written.Complete()) outcome.value = DecimalValue(*conversion.value);
+    // Decimal digits of a long value cost more than the conversion itself, so
+    // they are made only when asked for.
+    if (withValue && written.Complete()) outcome.value = AsRatio(*conversion.value);
     outcome.whole = std::move(written.whole);
     outcome.fraction = std::move(written.fraction);
     outcome.ratio = std::move(written.ratio);

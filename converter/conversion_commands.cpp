@@ -2,6 +2,7 @@
 
 #include "arith/digits.h"
 #include "converter/number_conversion.h"
+#include "converter/number_text.h"
 #include "platform/errors.h"
 #include "platform/int_text.h"
 
@@ -11,47 +12,66 @@ namespace zunabi {
 
 namespace {
 
-constexpr std::int32_t kFallbackRadix = 16;
+// The row's whole part, then its fraction, as far as they were written.
+void WriteRow(const WrittenNumber& written, const Row& row, ConverterFields& fields)
+{
+    if (written.whole) fields.SetText(row.whole, *written.whole);
+    if (written.fraction) fields.SetText(row.fraction, FractionText(*written.fraction));
+}
 
 }  // namespace
 
-Expected<RadixChoice> RadixFromText(std::string_view text)
+Expected<RadixChoice> RadixFromText(std::string_view text, std::int32_t fallback)
 {
     Expected<std::int32_t> radix = StrToInt(text);
     if (!radix) return std::move(radix).TakeError();
-    if (!IsRadix(*radix)) return RadixChoice{kFallbackRadix, true};
+    if (!IsRadix(*radix)) return RadixChoice{fallback, true};
     return RadixChoice{*radix, false};
 }
 
-std::optional<Message> ConvertFields(Direction direction, ConverterFields& fields, NoticeSink& notices,
-                                     const NumberCommand& convert)
+FieldsConversion ConvertFields(Direction direction, ConverterFields& fields, NoticeSink& notices,
+                               const NumberCommand& convert, std::int32_t upperRadix)
 {
     Expected<RadixChoice> choice = RadixFromText(fields.Text(Field::EditBase));
-    if (!choice) return std::move(choice).TakeError().error;
+    if (!choice) {
+        FieldsConversion stopped;
+        stopped.written.error = choice.Error();
+        return stopped;
+    }
     if (choice->corrected) fields.SetText(Field::EditBase, IntToStr(choice->radix));
 
     const Row& source = SourceRow(direction);
     const Row& target = TargetRow(direction);
-    const WrittenNumber written =
-        convert(Radices(direction, choice->radix), fields.Text(source.whole), fields.Text(source.fraction), notices);
-    if (written.whole) fields.SetText(target.whole, *written.whole);
-    if (written.fraction) fields.SetText(target.fraction, FractionText(*written.fraction));
-    return written.error;
+    const std::string whole = fields.Text(source.whole);
+    const std::string fraction = fields.Text(source.fraction);
+    FieldsConversion result = convert(Radices(direction, choice->radix, upperRadix), {whole, fraction}, notices);
+    WriteRow(result.written, target, fields);
+    return result;
 }
 
-const NumberCommand& WindowModel()
+FieldsConversion ConvertValueToUpperRow(std::string_view value, ConverterFields& fields, NoticeSink& notices,
+                                        const NumberCommand& convert, std::int32_t upperRadix)
 {
-    static const NumberCommand model = [](RadixPair radices, std::string_view whole, std::string_view fraction,
-                                          NoticeSink& notices) {
-        return ConvertNumber(radices, {whole, fraction}, notices).written;
+    FieldsConversion result = convert({kDecimalRadix, upperRadix}, ReadNumberText(value), notices);
+    WriteRow(result.written, kDecimalRow, fields);
+    return result;
+}
+
+NumberCommand WindowModel(const Writing& writing)
+{
+    return [writing](RadixPair radices, const NumberText& number, NoticeSink& notices) {
+        WindowConversion conversion = ConvertNumber(radices, number, notices, writing);
+        FieldsConversion result;
+        if (conversion.value) result.value = AsRatio(*conversion.value);
+        result.written = std::move(conversion.written);
+        return result;
     };
-    return model;
 }
 
 void ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
 {
-    if (const std::optional<Message> error = ConvertFields(direction, fields, notices, WindowModel()))
-        ThrowError(*error);
+    const FieldsConversion result = ConvertFields(direction, fields, notices, WindowModel());
+    if (result.written.error) ThrowError(*result.written.error);
 }
 
 void Button10To16Click(ConverterFields& fields, NoticeSink& notices)

@@ -47,7 +47,11 @@ constexpr const Row& TargetRow(Direction d) { return d == Direction::DecimalToRa
 inline constexpr std::int32_t kDecimalRadix = 10;
 constexpr std::int32_t SourceRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? kDecimalRadix : n; }
 constexpr std::int32_t TargetRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? n : kDecimalRadix; }
-constexpr RadixPair Radices(Direction d, std::int32_t n) { return {SourceRadix(d, n), TargetRadix(d, n)}; }
+// The upper row's radix m is 10 in the window; the page lets its user set it.
+constexpr RadixPair Radices(Direction d, std::int32_t n, std::int32_t m = kDecimalRadix)
+{
+    return d == Direction::DecimalToRadix ? RadixPair{m, n} : RadixPair{n, m};
+}
 
 // Get and set, not a value copied in and out: a text set before a notice or
 // an error is already in its field when the notice shows or the error stops

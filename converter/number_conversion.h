@@ -22,11 +22,6 @@ struct NumberValue {
 };
 
 // Whole part and fraction as one ratio in lowest terms, in decimal digits.
-struct DecimalRatio {
-    std::string numerator;
-    std::string denominator;
-    friend bool operator==(const DecimalRatio&, const DecimalRatio&) = default;
-};
 DecimalRatio AsRatio(const NumberValue& value);
 
 // WHOLE.FRACTION as the fields are read: the whole part, then the fraction,

@@ -143,7 +143,7 @@ void Check(const std::array<std::string, zunabi::kFieldCount>& texts, Direction 
     Recorder returned;
     for (Field field : zunabi::kAllFields) returned.memory.SetText(field, texts[zunabi::FieldIndex(field)]);
     const std::optional<zunabi::Message> error =
-        zunabi::ConvertFields(direction, returned.fields, returned, zunabi::WindowModel());
+        zunabi::ConvertFields(direction, returned.fields, returned, zunabi::WindowModel()).written.error;
     const Outcome returnedOutcome = !error                                            ? Outcome::Done
                                     : error->id == zunabi::MessageId::NotAnInteger ? Outcome::ConvertError
                                     : error->id == zunabi::MessageId::IntOverflow  ? Outcome::Overflow

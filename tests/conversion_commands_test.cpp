@@ -193,13 +193,15 @@ TEST_P(BothWays, SameEffectsAndError)
         EXPECT_EQ(typeid(e), expected);
     }
     std::optional<zunabi::WrittenNumber> written;
-    const std::optional<zunabi::Message> error = zunabi::ConvertFields(
+    const zunabi::NumberCommand model = zunabi::WindowModel();
+    const zunabi::FieldsConversion result = zunabi::ConvertFields(
         row.direction, returned, returned,
-        [&written](zunabi::RadixPair radices, std::string_view whole, std::string_view fraction,
-                   zunabi::NoticeSink& notices) {
-            written = zunabi::ConvertNumber(radices, {whole, fraction}, notices).written;
-            return *written;
+        [&written, &model](zunabi::RadixPair radices, const zunabi::NumberText& number, zunabi::NoticeSink& notices) {
+            zunabi::FieldsConversion conversion = model(radices, number, notices);
+            written = conversion.written;
+            return conversion;
         });
+    const std::optional<zunabi::Message>& error = result.written.error;
 
     EXPECT_EQ(returned.entries, thrown.entries);
     EXPECT_EQ(error, thrownError);
@@ -302,5 +304,49 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"fraction_overflow_after_notice", {10, 2}, "5z", "1234567890", std::nullopt, std::nullopt,
                    std::nullopt, MessageId::IntOverflow, {"z は使えません"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The page's additions to the flow over the fields: an upper row in a radix
+// of its own, and the exact value written into the upper row.
+TEST(PageFlow, UpperRowInItsOwnRadix)
+{
+    FieldLog down;
+    down.Put(Field::EditBase, "2");
+    down.Put(Field::Edit10Seisuu, "B");
+    down.Put(Field::Edit10Syousuu, "6");
+    const zunabi::FieldsConversion there =
+        zunabi::ConvertFields(zunabi::Direction::DecimalToRadix, down, down, zunabi::WindowModel(), 12);
+    EXPECT_EQ(down.entries, (std::vector<std::string>{"Edit16Seisuu := 1011", "Edit16Syousuu := 1"}));
+    EXPECT_EQ(there.value, (zunabi::DecimalRatio{"23", "2"}));
+
+    FieldLog up;
+    up.Put(Field::Edit16Seisuu, "FF");
+    up.Put(Field::Edit16Syousuu, "8");
+    zunabi::ConvertFields(zunabi::Direction::RadixToDecimal, up, up, zunabi::WindowModel(), 12);
+    EXPECT_EQ(up.entries, (std::vector<std::string>{"Edit10Seisuu := 193", "Edit10Syousuu := 6"}));
+}
+
+TEST(PageFlow, ExactValueIntoTheUpperRow)
+{
+    FieldLog start;
+    const zunabi::FieldsConversion value =
+        zunabi::ConvertValueToUpperRow("86419539/700", start, start, zunabi::WindowModel(), 10);
+    EXPECT_EQ(start.entries, (std::vector<std::string>{"Edit10Seisuu := 123456", "Edit10Syousuu := 48'428571"}));
+    EXPECT_EQ(value.value, (zunabi::DecimalRatio{"86419539", "700"}));
+
+    FieldLog third;
+    zunabi::ConvertValueToUpperRow("1/3", third, third, zunabi::WindowModel(), 3);
+    EXPECT_EQ(third.entries, (std::vector<std::string>{"Edit10Seisuu := 0", "Edit10Syousuu := 1"}));
+
+    FieldLog zero;
+    const zunabi::FieldsConversion stopped = zunabi::ConvertValueToUpperRow("1/0", zero, zero, zunabi::WindowModel(), 10);
+    EXPECT_TRUE(zero.entries.empty());
+    ASSERT_TRUE(stopped.written.error);
+    EXPECT_EQ(MessageText(*stopped.written.error), "分母が 0 です");
+    EXPECT_FALSE(stopped.value);
+
+    FieldLog range;
+    zunabi::ConvertValueToUpperRow("1/65537", range, range, zunabi::WindowModel(), 10);
+    EXPECT_EQ(range.entries, (std::vector<std::string>{"Edit10Seisuu := 0"}));  // the range error then
+}
 
 }  // namespace

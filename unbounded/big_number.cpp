@@ -5,9 +5,6 @@
 #include "unbounded/fraction_expansion.h"
 #include "unbounded/radix_primes.h"
 
-#include <limits>
-#include <new>
-
 namespace zunabi {
 
 namespace {
@@ -101,6 +98,13 @@ Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view p, std::
     return value;
 }
 
+DecimalRatio AsRatio(const BigRatio& value)
+{
+    mpq_class lowest(value.numerator, value.denominator);
+    lowest.canonicalize();
+    return {lowest.get_num().get_str(10), lowest.get_den().get_str(10)};
+}
+
 std::string BigRatioText(std::int32_t radix, const BigRatio& value)
 {
     mpq_class lowest(value.numerator, value.denominator);
@@ -118,17 +122,8 @@ WrittenNumber WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uin
     const mpz_class numerator = WriteWholePart(radix, value, written);
     WrittenFraction& fraction = written.fraction.emplace();
     if (numerator == 0) return written;
-    // floor(r * n^count / q) holds the first count digits, leading zeros
-    // left out; a remainder means the expansion goes on.
-    // count digits take count bytes at least: past what memory can hold, the
-    // power below could not be sized.
-    if (count > std::numeric_limits<std::size_t>::max() / 8) throw std::bad_alloc();
-    mpz_class digits, rest;
-    mpz_class scaled = numerator * Power(radix, static_cast<std::size_t>(count));
-    mpz_tdiv_qr(digits.get_mpz_t(), rest.get_mpz_t(), scaled.get_mpz_t(), value.denominator.get_mpz_t());
-    std::string text = UpperDigits(radix, digits);
-    fraction.nonRecurring.assign(static_cast<std::size_t>(count) - text.size(), '0');
-    fraction.nonRecurring += text;
+    mpz_class rest = numerator;
+    AppendDigits(radix, rest, value.denominator, count, fraction.nonRecurring);
     fraction.cut = rest != 0;
     // Ended within count digits: the exact form has no trailing zeros.
     if (!fraction.cut) fraction.nonRecurring.erase(fraction.nonRecurring.find_last_not_of('0') + 1);

@@ -43,6 +43,9 @@ BigRatio ReadBigRatio(std::int32_t radix, std::string_view whole, std::string_vi
 // Q = 0.
 Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view p, std::string_view q, NoticeSink& notices);
 
+// The value in lowest terms, in decimal digits.
+DecimalRatio AsRatio(const BigRatio& value);
+
 // The value as P/Q in lowest terms in the radix's upper-case digits, a "-"
 // in front when it is negative.
 std::string BigRatioText(std::int32_t radix, const BigRatio& value);

@@ -138,10 +138,8 @@ void WriteBitGroups(const mpz_class& value, unsigned bits, std::size_t count, ch
     }
 }
 
-// Appends the next count digits of r/q to out, leading zeros included, and
-// leaves in r the remainder after them: one multiplication, one division and
-// GMP's subquadratic conversion to text, or for a power-of-two denominator
-// the tree of multiplications in dyadic_digits.h.
+}  // namespace
+
 void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uint64_t count, std::string& out)
 {
     if (count == 0) return;
@@ -187,6 +185,8 @@ void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uin
     WritePaddedDigits(radix, digits, width, out.data() + at);
     out.resize(at + width);
 }
+
+namespace {
 
 std::uint32_t PowerModulo(std::uint32_t base, std::uint64_t exponent, std::uint32_t modulus)
 {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace zunabi {
 
@@ -33,6 +34,13 @@ inline constexpr std::size_t kOrderModulusBits = 32;
 inline constexpr std::size_t kReduceBits = 4096;
 
 }  // namespace expansion
+
+// Appends the next count digits of r/q (0 <= r < q) to out, leading zeros
+// included, and leaves in r the remainder after them: one multiplication,
+// one division and a conversion to text (the bits read straight out for a
+// power-of-two radix, a tree of multiplications for a power-of-two
+// denominator), in time quasi-linear in count and the size of q.
+void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uint64_t count, std::string& out);
 
 // The digits of numerator/denominator (0 < numerator < denominator, in
 // lowest terms or not) in the radix into fraction: the recurring part the

@@ -1,6 +1,7 @@
 #include "web/binding/journal.h"
 
 #include "platform/errors.h"
+#include "platform/int_text.h"
 
 namespace zunabi::web {
 
@@ -14,17 +15,17 @@ Direction DirectionNamed(const std::string& name)
     return name == "up" ? Direction::RadixToDecimal : Direction::DecimalToRadix;
 }
 
-void Journal::Add(const char* kind, const std::string& text, const char* field)
+void Journal::Add(const char* kind, const std::string& text, const std::string* field)
 {
     emscripten::val event = emscripten::val::object();
-    event.set(kind, field ? emscripten::val(std::string(field)) : emscripten::val(true));
+    event.set(kind, field ? emscripten::val(*field) : emscripten::val(true));
     event.set("text", text);
     events_.call<void>("push", event);
 }
 
-void Journal::Set(Field field, const std::string& text)
+void Journal::Set(const std::string& field, const std::string& text)
 {
-    Add("set", text, std::string(FieldName(field)).c_str());
+    Add("set", text, &field);
 }
 
 void Journal::ShowMessage(const Message& notice) noexcept
@@ -41,6 +42,45 @@ void Journal::Error(const Message& error)
     Add("error", ErrorReportText(error, language_));
 }
 
+void Journal::Finish(const FieldsConversion& conversion)
+{
+    if (conversion.written.error) Error(*conversion.written.error);
+    if (conversion.value)
+        Add("value", conversion.value->numerator + kRatioMark + conversion.value->denominator);
+}
+
+std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& journal)
+{
+    PageRequest request{kDecimalRadix, {}};
+    const std::string upper = options["upperRadix"].as<std::string>();
+    const Expected<RadixChoice> choice = RadixFromText(upper, kDecimalRadix);
+    if (!choice) {
+        journal.Error(choice.Error());
+        return std::nullopt;
+    }
+    if (choice->corrected) journal.Set("EditBaseM", IntToStr(choice->radix));
+    request.upperRadix = choice->radix;
+
+    const std::string digits = options["digits"].as<std::string>();
+    if (digits.empty()) return request;
+    const Expected<std::uint64_t> count = CountFromText(digits, options["digitsSetting"].as<std::string>());
+    if (!count) {
+        journal.Error(count.Error());
+        return std::nullopt;
+    }
+    request.writing = {ResultForm::FirstDigits, *count};
+    return request;
+}
+
+emscripten::val RunConversion(const emscripten::val& options, const std::string& language,
+                              const PageConversion& convert)
+{
+    Journal journal(LanguageNamed(language));
+    if (const std::optional<PageRequest> request = ReadRequest(options, journal))
+        if (const std::optional<FieldsConversion> conversion = convert(*request, journal)) journal.Finish(*conversion);
+    return journal.Events();
+}
+
 JournalFields::JournalFields(const emscripten::val& texts, Journal& journal) : journal_(journal)
 {
     for (Field field : kAllFields) texts_[FieldIndex(field)] = texts[FieldIndex(field)].as<std::string>();
@@ -49,7 +89,7 @@ JournalFields::JournalFields(const emscripten::val& texts, Journal& journal) : j
 void JournalFields::SetText(Field field, const std::string& text)
 {
     texts_[FieldIndex(field)] = text;
-    journal_.Set(field, text);
+    journal_.Set(std::string(FieldName(field)), text);
 }
 
 }  // namespace zunabi::web

@@ -1,9 +1,11 @@
 // What one conversion did, in order, for the page to replay: the texts it
-// set, the notices it showed and the error that ended it. The page shows a
-// notice as a modal dialog and applies what followed once it is closed, so
-// the order is the window's although the core never waits for the user.
+// set, the notices it showed, the error that ended it and the value it
+// read. The page shows a notice as a modal dialog and applies what followed
+// once it is closed, so the order is the window's although the core never
+// waits for the user.
 #pragma once
 
+#include "converter/conversion_commands.h"
 #include "converter/converter_fields.h"
 #include "platform/messages.h"
 #include "platform/notice_sink.h"
@@ -11,6 +13,9 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zunabi::web {
@@ -22,20 +27,45 @@ Language LanguageNamed(const std::string& name);
 Direction DirectionNamed(const std::string& name);
 
 // Events as JavaScript objects: {set: field, text}, {notice: text},
-// {error: text}; a field is its name ("Edit16Seisuu").
+// {error: text}, {value: "P/Q"}; a field is its name ("Edit16Seisuu", or
+// "EditBaseM" for the upper row's radix, which is the page's own).
 class Journal : public NoticeSink {
 public:
     explicit Journal(Language language) : language_(language), events_(emscripten::val::array()) {}
-    void Set(Field field, const std::string& text);
+    void Set(const std::string& field, const std::string& text);
     void ShowMessage(const Message& notice) noexcept override;
     void Error(const Message& error);
+    // The error that ended a conversion, if one did, then the value it read,
+    // if it read one.
+    void Finish(const FieldsConversion& conversion);
+    Language Speaks() const { return language_; }
     emscripten::val Events() const { return events_; }
 
 private:
-    void Add(const char* kind, const std::string& text, const char* field = nullptr);
+    void Add(const char* kind, const std::string& text, const std::string* field = nullptr);
     Language language_;
     emscripten::val events_;
 };
+
+// What the page asks of a conversion besides its five fields, from its
+// options object: upperRadix, the text of EditBaseM (fixed as the window
+// fixes its radix, put back to 10); digits, empty for the exact form or a
+// count for the first digits; digitsSetting, the name of that setting for
+// its error.
+struct PageRequest {
+    std::int32_t upperRadix;
+    Writing writing;
+};
+// The request, or nothing when one of its texts ends the conversion at
+// once; its error, or the radix put back, is in the journal.
+std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& journal);
+
+// One conversion of the page: the request read from the options, then the
+// conversion run on it (nothing when it cannot start), its outcome in the
+// journal; the journal's events.
+using PageConversion = std::function<std::optional<FieldsConversion>(const PageRequest&, Journal&)>;
+emscripten::val RunConversion(const emscripten::val& options, const std::string& language,
+                              const PageConversion& convert);
 
 // The five texts as the page passes them, in the order of kAllFields;
 // every text set is journalled.

@@ -13,13 +13,25 @@ namespace zunabi::web {
 
 namespace {
 
-emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const std::string& language)
+// options as ReadRequest reads them.
+emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const emscripten::val& options,
+                        const std::string& language)
 {
-    Journal journal(LanguageNamed(language));
-    JournalFields fields(texts, journal);
-    if (const std::optional<Message> error = ConvertFields(DirectionNamed(direction), fields, journal, WindowModel()))
-        journal.Error(*error);
-    return journal.Events();
+    return RunConversion(options, language, [&](const PageRequest& request, Journal& journal) {
+        JournalFields fields(texts, journal);
+        return ConvertFields(DirectionNamed(direction), fields, journal, WindowModel(request.writing),
+                             request.upperRadix);
+    });
+}
+
+// The exact value's field (P/Q in decimal digits) into the upper row.
+emscripten::val ConvertValue(const std::string& value, const emscripten::val& texts, const emscripten::val& options,
+                             const std::string& language)
+{
+    return RunConversion(options, language, [&](const PageRequest& request, Journal& journal) {
+        JournalFields fields(texts, journal);
+        return ConvertValueToUpperRow(value, fields, journal, WindowModel(request.writing), request.upperRadix);
+    });
 }
 
 emscripten::val SplitRow(const std::string& text)
@@ -68,6 +80,7 @@ EMSCRIPTEN_BINDINGS(zunabi_page)
 {
     emscripten::function("fields", &Fields);
     emscripten::function("convert", &Convert);
+    emscripten::function("convertValue", &ConvertValue);
     emscripten::function("splitRow", &SplitRow);
     emscripten::function("joinRow", &JoinRow);
     emscripten::function("markRuns", &MarkRuns);

@@ -12,27 +12,52 @@ namespace zunabi::web {
 
 namespace {
 
-// capText is the cap field's text, read as zunabi-cli reads --max-digits;
-// capName names the cap in the digit-limit error, capSetting in the error
-// for a text that is no count.
-emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const std::string& capText,
-                        const std::string& capName, const std::string& capSetting, const std::string& language)
+// The any-size model as the fields' flow takes it, under the cap from the
+// options: cap, the cap field's text, read as zunabi-cli reads
+// --max-digits; capName, what the digit-limit error calls it; capSetting,
+// what the error for a text that is no count calls it.
+std::optional<NumberCommand> AnySize(const emscripten::val& options, const Writing& writing, Journal& journal)
 {
-    Journal journal(LanguageNamed(language));
-    const Expected<std::uint64_t> count = CountFromText(capText, capSetting);
+    const Expected<std::uint64_t> count =
+        CountFromText(options["cap"].as<std::string>(), options["capSetting"].as<std::string>());
     if (!count) {
         journal.Error(count.Error());
-        return journal.Events();
+        return std::nullopt;
     }
-    const DigitCap cap{*count, capName};
-    JournalFields fields(texts, journal);
-    const NumberCommand anySize = [&cap](RadixPair radices, std::string_view whole, std::string_view fraction,
-                                         NoticeSink& notices) {
-        return ConvertBigNumber(radices, {whole, fraction}, cap, notices).written;
+    const DigitCap cap{*count, options["capName"].as<std::string>()};
+    return [cap, writing](RadixPair radices, const NumberText& number, NoticeSink& notices) {
+        BigConversion conversion = ConvertBigNumber(radices, number, cap, notices, writing);
+        FieldsConversion result;
+        if (conversion.value) result.value = AsRatio(*conversion.value);
+        result.written = std::move(conversion.written);
+        return result;
     };
-    if (const std::optional<Message> error = ConvertFields(DirectionNamed(direction), fields, journal, anySize))
-        journal.Error(*error);
-    return journal.Events();
+}
+
+emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const emscripten::val& options,
+                        const std::string& language)
+{
+    return RunConversion(options, language,
+                         [&](const PageRequest& request, Journal& journal) -> std::optional<FieldsConversion> {
+                             const std::optional<NumberCommand> anySize = AnySize(options, request.writing, journal);
+                             if (!anySize) return std::nullopt;
+                             JournalFields fields(texts, journal);
+                             return ConvertFields(DirectionNamed(direction), fields, journal, *anySize,
+                                                  request.upperRadix);
+                         });
+}
+
+// The exact value's field (P/Q in decimal digits) into the upper row.
+emscripten::val ConvertValue(const std::string& value, const emscripten::val& texts, const emscripten::val& options,
+                             const std::string& language)
+{
+    return RunConversion(options, language,
+                         [&](const PageRequest& request, Journal& journal) -> std::optional<FieldsConversion> {
+                             const std::optional<NumberCommand> anySize = AnySize(options, request.writing, journal);
+                             if (!anySize) return std::nullopt;
+                             JournalFields fields(texts, journal);
+                             return ConvertValueToUpperRow(value, fields, journal, *anySize, request.upperRadix);
+                         });
 }
 
 }  // namespace
@@ -40,6 +65,7 @@ emscripten::val Convert(const std::string& direction, const emscripten::val& tex
 EMSCRIPTEN_BINDINGS(zunabi_unbounded)
 {
     emscripten::function("convert", &Convert);
+    emscripten::function("convertValue", &ConvertValue);
 }
 
 }  // namespace zunabi::web

@@ -113,6 +113,15 @@ function currentTexts() {
   return fieldIds.map((id) => $(id).value);
 }
 
+// What the core takes beside the five fields: the upper row's radix, the
+// first-digits setting (empty for the exact form) and the digit cap, with
+// the names their errors give them.
+function requestOptions() {
+  const t = texts[language];
+  return {upperRadix: "10", digits: "", digitsSetting: "", cap: $("DigitCap").value, capName: t.capName,
+          capSetting: t.capSetting};
+}
+
 async function replay(events) {
   for (const event of events) {
     if (event.set) setField(event.set, event.text);
@@ -128,11 +137,9 @@ function unboundedOn() {
 async function convertUnbounded(direction) {
   // The cap goes to the core as typed: a text that is no count, or one
   // too large, comes back as the conversion's error.
-  const capText = $("DigitCap").value;
   const working = setTimeout(() => { $("Working").hidden = false; }, 150);
   try {
-    return await unbounded.convert({direction, texts: currentTexts(), capText, capName: texts[language].capName,
-                                    capSetting: texts[language].capSetting, language});
+    return await unbounded.convert({direction, texts: currentTexts(), options: requestOptions(), language});
   } finally {
     clearTimeout(working);
     $("Working").hidden = true;
@@ -149,7 +156,7 @@ async function convert(direction) {
   const mode = unboundedOn();
   try {
     const started = performance.now();
-    const events = mode ? await convertUnbounded(direction) : core.convert(direction, currentTexts(), language);
+    const events = mode ? await convertUnbounded(direction) : core.convert(direction, currentTexts(), requestOptions(), language);
     // For the benchmark: the core's share of a conversion.
     if (!mode) performance.measure("zunabi-core", {start: started});
     if (events === null) {

@@ -7,7 +7,6 @@ const core = createModule();
 
 self.onmessage = async ({data}) => {
   const module = await core;
-  const events = module.convert(data.direction, data.texts, data.capText, data.capName, data.capSetting,
-                                data.language);
+  const events = module.convert(data.direction, data.texts, data.options, data.language);
   self.postMessage({id: data.id, events});
 };
