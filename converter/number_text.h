@@ -20,6 +20,11 @@ NumberParts SplitNumber(std::string_view text);
 
 std::string JoinNumber(std::string_view whole, std::string_view fraction);
 
+// The number as LaTeX writes it by hand: the recurring digits under a bar
+// ("1E240.7\overline{BFA2608C6F2D593}"), the digits of a cut fraction
+// followed by "\ldots", and a whole number without a point.
+std::string LatexNumber(std::string_view whole, std::string_view fraction);
+
 // A number as zunabi-cli takes it: the value P/Q when the text holds a "/"
 // (P before the first, Q after it), else WHOLE.FRACTION as SplitNumber
 // cuts it.

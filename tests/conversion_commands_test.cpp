@@ -1,5 +1,6 @@
 #include "converter/conversion_commands.h"
 #include "converter/number_conversion.h"
+#include "converter/number_text.h"
 #include "memory_fields.h"
 #include "test_support.h"
 
@@ -347,6 +348,17 @@ TEST(PageFlow, ExactValueIntoTheUpperRow)
     FieldLog range;
     zunabi::ConvertValueToUpperRow("1/65537", range, range, zunabi::WindowModel(), 10);
     EXPECT_EQ(range.entries, (std::vector<std::string>{"Edit10Seisuu := 0"}));  // the range error then
+}
+
+TEST(NumberText, LatexAsWrittenByHand)
+{
+    EXPECT_EQ(zunabi::LatexNumber("1E240", "7'BFA2608C6F2D593"), "1E240.7\\overline{BFA2608C6F2D593}");
+    EXPECT_EQ(zunabi::LatexNumber("0", "'3"), "0.\\overline{3}");
+    EXPECT_EQ(zunabi::LatexNumber("-101", "0'1001"), "-101.0\\overline{1001}");
+    EXPECT_EQ(zunabi::LatexNumber("FF", "8"), "FF.8");
+    EXPECT_EQ(zunabi::LatexNumber("FF", "0"), "FF");
+    EXPECT_EQ(zunabi::LatexNumber("12", ""), "12");
+    EXPECT_EQ(zunabi::LatexNumber("0", "333…"), "0.333\\ldots");
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ std::string JoinRow(const std::string& whole, const std::string& fraction)
     return JoinNumber(whole, fraction);
 }
 
+std::string LatexRow(const std::string& whole, const std::string& fraction)
+{
+    return LatexNumber(whole, fraction);
+}
+
 // A fraction's text cut at its recurring mark, for "循環節の前 … 桁、循環節 …
 // 桁": the two runs, or only the first when there is no mark.
 emscripten::val MarkRuns(const std::string& text)
@@ -83,6 +88,7 @@ EMSCRIPTEN_BINDINGS(zunabi_page)
     emscripten::function("convertValue", &ConvertValue);
     emscripten::function("splitRow", &SplitRow);
     emscripten::function("joinRow", &JoinRow);
+    emscripten::function("latexRow", &LatexRow);
     emscripten::function("markRuns", &MarkRuns);
 }
 
