@@ -28,7 +28,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # CMake's makefiles call make recursively; its directory lines say nothing.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps test-deps web-deps install-debs build run display-check deb screenshot check-build fuzz-build fuzz bench \
+.PHONY: all deps test-deps web-deps install-debs build run display-check deb screenshot check-build fuzz-build fuzz \
+        bench-config bench \
         web web-build web-check web-serve web-bench test clean
 
 all: build
@@ -73,8 +74,10 @@ screenshot: build
 
 # Benchmarks, from a release build of their own.
 BENCH_DIR := build/bench
-bench: test-deps
+bench-config: test-deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZUNABI_BENCH=ON
+
+bench: bench-config
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/core_bench
 	$(BENCH_DIR)/bench/window_bench
@@ -101,8 +104,8 @@ fuzz: fuzz-build
 	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/unbounded_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/unbounded_fuzzer \
 	  fuzz/unbounded_corpus
 
-# The page: the core compiled to wasm32 with Emscripten into one tree, its
-# test suites beside the site, which goes to build/web.
+# The page: the project built for wasm32 with Emscripten into one tree, the
+# core's test suites beside the site, which goes to build/web.
 WEB_DIR   := build/wasm
 WEB_SITE  := build/web
 WEB_PORT  ?= 8000
@@ -117,7 +120,7 @@ web-deps:
 
 web-build: web-deps
 	@gmp=$$(web/tools/gmp-wasm.sh) && \
-	$(WEB_ENV) emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DZUNABI_WERROR=ON \
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release -DZUNABI_WERROR=ON \
 	  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(NODE_EMULATOR)" -DZUNABI_GMP_PREFIX="$$gmp" \
 	  -DZUNABI_SITE_DIR=$(CURDIR)/$(WEB_SITE) -DZUNABI_CLI=$(CURDIR)/$(CHECK_DIR)/cli/zunabi-cli >/dev/null
 
@@ -130,14 +133,14 @@ web-serve: web
 web-check: web-build
 	$(WEB_ENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
-# The page's conversion against the native one, side by side.
-web-bench: web-check
+# The page's conversion against the native one (the benchmarks' build),
+# side by side.
+web-bench: web-check bench-config
 	$(WEB_ENV) cmake --build $(WEB_DIR) --target conversion_timing
-	g++ -std=c++20 -O3 -I. web/bench/conversion_timing.cpp platform/*.cpp arith/*.cpp converter/*.cpp \
-	    -o $(WEB_DIR)/conversion_timing_native
+	cmake --build $(BENCH_DIR) --target conversion_timing
 	ZUNABI_SITE=$(CURDIR)/$(WEB_SITE) ZUNABI_SERVE=$(CURDIR)/web/tools/serve.py \
-	ZUNABI_NODE_MODULES=$(CURDIR)/$(WEB_DIR)/browser_tests/npm/node_modules ZUNABI_ARTIFACTS=$(CURDIR)/$(WEB_DIR)/bench \
-	  node web/bench/page_bench.mjs $(WEB_DIR)/conversion_timing_native $(WEB_DIR)/conversion_timing.js
+	ZUNABI_NODE_MODULES=$(CURDIR)/$(WEB_DIR)/web/browser_tests/npm/node_modules ZUNABI_ARTIFACTS=$(CURDIR)/$(WEB_DIR)/bench \
+	  node web/bench/page_bench.mjs $(BENCH_DIR)/bench/conversion_timing $(WEB_DIR)/web/conversion_timing.js
 
 test: check-build fuzz-build web-check
 	@scripts/run_tests.sh $(JOBS) $(FUZZ_DIR) $(CHECK_DIR) $(WEB_DIR)

@@ -2,6 +2,7 @@
 #include "arith/recurring_fraction.h"
 #include "arith/whole_number.h"
 #include "converter/conversion_commands.h"
+#include "memory_fields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +89,7 @@ void BM_Command_StartUpValues(benchmark::State& state)
 {
     NoNotices notices;
     for (auto _ : state) {
-        zunabi::MemoryFields fields;
+        MemoryFields fields;
         zunabi::Button10To16Click(fields, notices);
         benchmark::DoNotOptimize(fields);
     }
@@ -101,7 +102,7 @@ void BM_Command_LongestResult(benchmark::State& state)
 {
     NoNotices notices;
     for (auto _ : state) {
-        zunabi::MemoryFields fields;
+        MemoryFields fields;
         fields.SetText(zunabi::Field::EditBase, "33");
         fields.SetText(zunabi::Field::Edit16Seisuu, "0");
         fields.SetText(zunabi::Field::Edit16Syousuu, "'000U2");

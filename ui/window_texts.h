@@ -1,6 +1,8 @@
 // Every text the window shows or tells a screen reader, each under a name of
-// its own. The texts are Japanese; a text with %1 (and %2) takes arguments,
-// filled in with QString::arg by the caller.
+// its own. The texts are Japanese, in window_texts.json under these names,
+// where the page takes those it shares with the window from; the build makes
+// Text from that file. A text with %1 (and %2) takes arguments, filled in
+// with QString::arg by the caller.
 #pragma once
 
 #include <QString>

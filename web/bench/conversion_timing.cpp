@@ -4,6 +4,7 @@
 // 39,450-digit result). Prints one JSON object: the median of each, in µs.
 #include "arith/recurring_fraction.h"
 #include "converter/conversion_commands.h"
+#include "memory_fields.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,10 +36,10 @@ double MedianMicroseconds(const std::function<std::size_t()>& run, int rounds)
 
 int main()
 {
-    const double writer = MedianMicroseconds([] { return zunabi::FractionToBaseStr(10, 1, 65447).recurring.size(); }, 301);
+    const double writer = MedianMicroseconds([] { return zunabi::FractionToBaseStr(10, 1, 65447)->recurring.size(); }, 301);
     NoNotices notices;
     const double command = MedianMicroseconds([&] {
-        zunabi::MemoryFields fields;
+        MemoryFields fields;
         fields.SetText(zunabi::Field::EditBase, "33");
         fields.SetText(zunabi::Field::Edit16Seisuu, "0");
         fields.SetText(zunabi::Field::Edit16Syousuu, "'000U2");

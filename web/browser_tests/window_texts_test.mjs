@@ -1,25 +1,48 @@
-// The page's Japanese for the window's texts is the window's, character for
-// character: each is a string literal in the sources of ui/.
-// Usage: node window_texts_test.mjs SOURCE_DIR
+// The page's Japanese for the texts it shares with the window is the
+// window's, as the site was built: each against the window's data file.
+// Usage: node window_texts_test.mjs SITE_DIR WINDOW_TEXTS_JSON
 import {test} from "node:test";
 import assert from "node:assert/strict";
-import {readdirSync, readFileSync} from "node:fs";
+import {readFileSync} from "node:fs";
 import {join} from "node:path";
+import {pathToFileURL} from "node:url";
 
-const root = process.argv[2];
-const {texts, windowKeys} = await import(join(root, "web/site/texts.js"));
-const uiDir = join(root, "ui");
-const literals = new Set();
-for (const name of readdirSync(uiDir).filter((file) => /\.(cpp|h)$/.test(file))) {
-  for (const match of readFileSync(join(uiDir, name), "utf8").matchAll(/"((?:[^"\\\n]|\\.)*)"/g)) literals.add(match[1]);
-}
+const [site, windowTextsFile] = process.argv.slice(2);
+const {texts} = await import(pathToFileURL(join(site, "texts.js")));
+const windowTexts = JSON.parse(readFileSync(windowTextsFile, "utf8"));
 
-test("every window text of the page is one of the window's literals", () => {
-  const missing = windowKeys.filter((key) => !literals.has(texts.ja[key]));
-  assert.deepEqual(missing, [], "texts the window does not have: " + missing.map((k) => texts.ja[k]).join(" | "));
+// Which of the window's texts each of the page's is, written here from what
+// each means rather than taken from texts.js, so that a page text bound to
+// the wrong window text (the two arrows' names swapped) fails.
+const shared = [
+  ["title", "Title"],
+  ["decimalRow", "DecimalRowLabel"],
+  ["radixRow", "RadixRowName"],
+  ["wholePartName", "WholePartName"],
+  ["fractionPartName", "FractionPartName"],
+  ["editBase", "RadixFieldName"],
+  ["button10To16", "DownArrowName"],
+  ["button16To10", "UpArrowName"],
+  ["explanation", "Explanation"],
+  ["copyRow", "CopyRow"],
+  ["pasteRow", "PasteRow"],
+  ["ok", "NoticeOk"],
+  ["digitCount", "DigitCount"],
+  ["recurringDigitCounts", "RecurringDigitCounts"],
+];
+
+test("the page's Japanese is the window's text for what it names", () => {
+  for (const [key, name] of shared) {
+    assert.ok(name in windowTexts, `the window has no ${name}`);
+    assert.equal(texts.ja[key], windowTexts[name], `ja.${key} against the window's ${name}`);
+  }
 });
 
-test("both languages give every key", () => {
+test("both languages give every key a text", () => {
   assert.deepEqual(Object.keys(texts.en).sort(), Object.keys(texts.ja).sort());
-  for (const key of windowKeys) assert.ok(key in texts.ja, key);
+  for (const [language, table] of Object.entries(texts)) {
+    for (const [key, text] of Object.entries(table)) {
+      assert.ok(typeof text === "string" && text !== "", `${language}.${key}`);
+    }
+  }
 });

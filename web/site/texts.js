@@ -1,34 +1,33 @@
-// The page's own texts in Japanese and English. The notices and error
-// reports come from the core's catalogue, in the language asked for.
-//
-// The Japanese of every key in windowKeys is the window's text, character
-// for character (a test compares them with ui/); the other keys are the
-// page's alone.
+// The page's texts in Japanese and English. The notices and error reports
+// come from the core's catalogue, in the language asked for.
 // A "%1" or "%2" is filled in by the page, as the window fills its own.
-export const windowKeys = [
-  "title", "decimalRow", "radixRow", "wholePartName", "fractionPartName", "editBase", "button10To16",
-  "button16To10", "explanation", "copyRow", "pasteRow", "ok", "digitCount", "recurringDigitCounts",
-];
+import {windowTexts} from "./window_texts.js";
+
+// The page's keys whose Japanese is the window's, each with the window's
+// name for it; the build makes window_texts.js from the window's own texts.
+// The other keys are the page's alone.
+const windowKeys = {
+  title: "Title",
+  decimalRow: "DecimalRowLabel",
+  radixRow: "RadixRowName",
+  wholePartName: "WholePartName",
+  fractionPartName: "FractionPartName",
+  editBase: "RadixFieldName",
+  button10To16: "DownArrowName",
+  button16To10: "UpArrowName",
+  explanation: "Explanation",
+  copyRow: "CopyRow",
+  pasteRow: "PasteRow",
+  ok: "NoticeOk",
+  // The length hint: "循環節の前 0 桁、循環節 39,450 桁", or "12 桁".
+  digitCount: "DigitCount",
+  recurringDigitCounts: "RecurringDigitCounts",
+};
 
 export const texts = {
   ja: {
-    title: "　Zunabi　１０進法 <=> ｎ進法　　（ｎ＝２～36）",
-    decimalRow: "１０進法",
-    radixRow: "ｎ進法",
+    ...Object.fromEntries(Object.entries(windowKeys).map(([key, name]) => [key, windowTexts[name]])),
     radixSuffix: "進法",
-    // "１０進法 整数部", "ｎ進法 小数部" and the like.
-    wholePartName: "%1 整数部",
-    fractionPartName: "%1 小数部",
-    editBase: "基数 ｎ",
-    button10To16: "１０進法 → ｎ進法 に変換",
-    button16To10: "ｎ進法 → １０進法 に変換",
-    explanation: "循環小数は循環節の前に ' をつけて表します",
-    copyRow: "整数.小数 としてコピー",
-    pasteRow: "整数.小数 を貼り付け",
-    ok: "OK",
-    // The length hint: "循環節の前 0 桁、循環節 39,450 桁", or "12 桁".
-    digitCount: "%1 桁",
-    recurringDigitCounts: "循環節の前 %1、循環節 %2",
     unbounded: "桁数無制限",
     capLabel: "桁数の上限",
     // What the digit-limit error calls the cap: "小数部の桁数が 桁数の上限 10 を超えます."
