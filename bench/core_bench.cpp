@@ -11,11 +11,6 @@
 
 namespace {
 
-class NoNotices : public zunabi::NoticeSink {
-public:
-    void ShowMessage(const zunabi::Message&) noexcept override {}
-};
-
 // The longest expansion a fraction field can get: 1/65447 in radix 10 has
 // 65,446 recurring digits.
 constexpr std::int32_t kWorstDenominator = 65447;

@@ -1,8 +1,10 @@
-// Fields for the tests, the fuzzer and the benchmarks: the five texts held in
-// memory, and a watch on what a command sets.
+// What the commands run on in the tests, the fuzzer and the benchmarks: the
+// five texts held in memory, a watch on what a command sets, and a sink that
+// drops notices.
 #pragma once
 
 #include "converter/converter_fields.h"
+#include "platform/notice_sink.h"
 
 #include <array>
 #include <functional>
@@ -38,4 +40,10 @@ public:
 private:
     zunabi::ConverterFields& fields_;
     Watcher watcher_;
+};
+
+// For timing a command, where what it says does not matter.
+class NoNotices final : public zunabi::NoticeSink {
+public:
+    void ShowMessage(const zunabi::Message&) noexcept override {}
 };

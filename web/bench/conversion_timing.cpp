@@ -14,10 +14,6 @@
 
 namespace {
 
-struct NoNotices : zunabi::NoticeSink {
-    void ShowMessage(const zunabi::Message&) noexcept override {}
-};
-
 double MedianMicroseconds(const std::function<std::size_t()>& run, int rounds)
 {
     std::vector<double> times;
