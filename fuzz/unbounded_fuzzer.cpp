@@ -2,8 +2,9 @@
 // input's first two bytes choose the radices and the third the digit cap;
 // the rest is WHOLE, a newline, FRACTION. Checks: the value and the notices
 // read, that the writer stops at the cap exactly when the model says the
-// expansion is longer, that what it writes is exact and shortest, and that
-// it reads back to the same value.
+// expansion is longer, that what it writes is exact and shortest, that it
+// reads back to the same value, that its first digits worked out at once are
+// the exact expansion unrolled, and that the value written as P/Q reads back.
 #include "platform/notice_sink.h"
 #include "reference/big_reference.h"
 #include "unbounded/big_number.h"
@@ -71,5 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountedNotices none;
     if (zunabi::ReadBigNumber(to, signedWhole, written == "0" ? "" : written, none) != value || none.count != 0)
         Fail("does not read back");
+
+    // Two ways to the first digits: unrolled from the period, and at once.
+    const std::uint64_t count = 1 + data[2] % 64;
+    const zunabi::BigRatio exact{value.get_num(), value.get_den()};
+    const zunabi::WrittenNumber first = zunabi::WriteBigDigits(to, exact, count);
+    if (!first.Complete() || first.whole != text.whole ||
+        *first.fraction != zunabi::FirstDigits(*text.fraction, count))
+        Fail("the first digits are not the expansion's");
+
+    const std::string asRatio = zunabi::BigRatioText(to, exact);
+    const std::size_t mark = asRatio.find('/');
+    const zunabi::Expected<zunabi::BigRatio> back =
+        zunabi::ReadBigQuotient(to, asRatio.substr(0, mark), asRatio.substr(mark + 1), none);
+    if (!back || mpq_class(back->numerator, back->denominator) != value || none.count != 0)
+        Fail("P/Q does not read back");
     return 0;
 }
