@@ -34,6 +34,15 @@ emscripten::val ConvertValue(const std::string& value, const emscripten::val& te
     });
 }
 
+// The radix a radix field's text stands for, as a conversion reads it (put
+// back to fallback outside 2 to 36), or null while it is no integer: the
+// page names a row by it.
+emscripten::val RadixOf(const std::string& text, int fallback)
+{
+    const Expected<RadixChoice> choice = RadixFromText(text, fallback);
+    return choice ? emscripten::val(choice->radix) : emscripten::val::null();
+}
+
 emscripten::val SplitRow(const std::string& text)
 {
     const NumberParts parts = SplitNumber(text);
@@ -89,6 +98,7 @@ EMSCRIPTEN_BINDINGS(zunabi_page)
     emscripten::function("splitRow", &SplitRow);
     emscripten::function("joinRow", &JoinRow);
     emscripten::function("latexRow", &LatexRow);
+    emscripten::function("radixOf", &RadixOf);
     emscripten::function("markRuns", &MarkRuns);
 }
 

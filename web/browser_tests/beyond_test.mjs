@@ -3,7 +3,7 @@
 // the shareable address, English, and use with no network.
 import {after, before, describe, test} from "node:test";
 import assert from "node:assert/strict";
-import {convertIn, focused, launch, openPage, rowTexts, serve, useBrowser} from "./harness.mjs";
+import {answerBoxes, convertIn, focused, launch, openPage, rowTexts, serve, useBrowser, valueIn} from "./harness.mjs";
 
 const {withPage} = useBrowser({before, after});
 const gmpModule = (url) => /zunabi_page_unbounded\.(mjs|wasm)$/.test(url);
@@ -87,6 +87,219 @@ describe("copy, paste and the length hint", () => {
     assert.equal(await page.evaluate(() => document.getElementById("Edit10Syousuu").scrollLeft), 0);
     assert.equal(await page.getAttribute("#Edit10Seisuu", "title"), null, "a short text has no hint");
   }));
+});
+
+describe("exact values in and out", () => {
+  const exactValue = (page) => page.inputValue("#ExactValue");
+  // What a screen reader finds in the value's panel: the field and the result written by hand.
+  const heard = (page) => page.locator("#PanelValue").ariaSnapshot();
+
+  test("the value field shows what each conversion read, nothing when it read nothing", () => withPage({}, async (page) => {
+    assert.equal(await page.getByRole("textbox", {name: "分数 (p/q)", exact: true}).getAttribute("id"), "ExactValue");
+    assert.equal(await exactValue(page), "");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await answerBoxes(page), []);
+    assert.equal(await exactValue(page), "86419539/700");
+    const cases = [
+      {direction: "up", radix: "16", number: "0.'5", value: "1/3", messages: []},
+      // Read in part: the value is what the conversion used.
+      {direction: "down", radix: "16", number: "1x.5", value: "3/2", messages: ["x は使えません"]},
+      {direction: "down", radix: "16", number: "2147483647.5", value: "", messages: ["整数のオーバーフロー."]},
+      {direction: "down", radix: "2", number: "-5.3", unbounded: true, value: "-53/10", messages: []},
+    ];
+    for (const {value, messages, ...conversion} of cases) {
+      const result = await convertIn(page, conversion);
+      assert.deepEqual({value: await exactValue(page), messages: result.messages}, {value, messages}, conversion.number);
+    }
+  }));
+
+  for (const unbounded of [false, true]) {
+    const mode = unbounded ? "any size" : "32-bit";
+    test(`${mode}: Enter in the value field writes the upper row from P/Q and converts down`, () =>
+      withPage({}, async (page) => {
+        const typed = await valueIn(page, {value: "2/14", unbounded});
+        assert.deepEqual(typed, {upper: ["0", "'142857"], lower: ["0", "'249"], value: "1/7", messages: []});
+        assert.equal(await focused(page), "ExactValue");
+        // The conversion down is the one the address keeps.
+        assert.equal(new URL(page.url()).hash.split("&")[0], "#to=16");
+        const mixed = await valueIn(page, {value: "13/4", radix: "2", upper: "12", unbounded});
+        assert.deepEqual(mixed, {upper: ["3", "3"], lower: ["11", "01"], value: "13/4", messages: []});
+      }));
+
+    test(`${mode}: a value the row cannot take stops before anything is converted down`, () =>
+      withPage({}, async (page) => {
+        const stopped = await valueIn(page, {value: "1/0", unbounded});
+        assert.deepEqual(stopped, {upper: ["123456", "48'428571"], lower: ["0", "0"], value: "1/0",
+                                   messages: ["分母が 0 です."]});
+        assert.equal(await page.isVisible("#ByHand"), false);
+      }));
+  }
+
+  test("past the 32-bit model's denominators the value is refused, and the lower row left alone", () =>
+    withPage({}, async (page) => {
+      const stopped = await valueIn(page, {value: "1/65537"});
+      assert.deepEqual(stopped.messages, ["範囲チェックエラー."]);
+      assert.deepEqual(stopped.lower, ["0", "0"]);
+    }));
+
+  test("the upper row in a radix of its own is named by it, converts with radix n and is kept in the address",
+    async () => {
+      let address;
+      await withPage({}, async (page) => {
+        assert.equal(await page.getByRole("textbox", {name: "基数 ｍ", exact: true}).inputValue(), "10");
+        await page.fill("#EditBaseM", "12");
+        for (const [name, id] of [["１２進法 整数部", "Edit10Seisuu"], ["１２進法 小数部", "Edit10Syousuu"],
+                                  ["ｎ進法 整数部", "Edit16Seisuu"]])
+          assert.equal(await page.getByRole("textbox", {name, exact: true}).getAttribute("id"), id);
+        assert.equal(await page.getByRole("group", {name: "１２進法", exact: true}).getAttribute("id"), "Panel10shin");
+        assert.equal(await page.getByRole("button", {name: "１２進法 → ｎ進法 に変換"}).textContent(), "↓");
+        assert.equal(await page.getByRole("button", {name: "ｎ進法 → １２進法 に変換"}).textContent(), "↑");
+        assert.deepEqual(await convertIn(page, {direction: "down", radix: "16", upper: "12", number: "1B.6"}),
+                         {whole: "17", fraction: "8", messages: []});
+        assert.equal(await page.inputValue("#ExactValue"), "47/2");
+        assert.deepEqual(await convertIn(page, {direction: "up", radix: "16", upper: "12", number: "FF.8"}),
+                         {whole: "193", fraction: "6", messages: []});
+        address = new URL(page.url()).hash;
+        // Back at 10 the page names the row as it always did.
+        await page.fill("#EditBaseM", "10");
+        assert.equal(await page.getByRole("textbox", {name: "１０進法 整数部", exact: true}).count(), 1);
+        assert.equal(await page.getByRole("button", {name: "１０進法 → ｎ進法 に変換"}).count(), 1);
+      });
+      assert.equal(address, "#from=16&m=12&number=FF.8");
+      await withPage({hash: address, context: {locale: "en-US"}}, async (page) => {
+        await page.waitForFunction(() => !document.body.dataset.busy);
+        assert.deepEqual(await rowTexts.up(page), ["193", "6"]);
+        assert.equal(await page.getByRole("textbox", {name: "Radix 12 whole part", exact: true}).inputValue(), "193");
+        assert.equal(await page.getByRole("textbox", {name: "Radix m", exact: true}).inputValue(), "12");
+        assert.equal(await page.getByRole("button", {name: "Convert Radix 12 to Radix n"}).textContent(), "↓");
+      });
+    });
+
+  test("Alt+M goes to the upper row's radix with its text selected, as Alt+N to the lower row's", () =>
+    withPage({}, async (page) => {
+      const selected = () => page.evaluate(() => {
+        const field = document.activeElement;
+        return [field.id, field.value.slice(field.selectionStart, field.selectionEnd)];
+      });
+      await page.keyboard.press("Alt+M");
+      assert.deepEqual(await selected(), ["EditBaseM", "10"]);
+      await page.keyboard.press("Alt+N");
+      assert.deepEqual(await selected(), ["EditBase", "16"]);
+    }));
+
+  // The upper radix as typed: what the conversion takes, what the field then
+  // says and the row's name.
+  const upperRadices = [
+    {upper: "99", result: {whole: "1E240", fraction: "7'BFA2608C6F2D593", messages: []}, field: "10", row: "１０進法"},
+    {upper: "1", result: {whole: "1E240", fraction: "7'BFA2608C6F2D593", messages: []}, field: "10", row: "１０進法"},
+    {upper: "36", result: {whole: "FF", fraction: "8", messages: []}, field: "36", row: "３６進法", number: "73.I"},
+    {upper: "abc", result: {whole: "0", fraction: "0", messages: ["'abc' は整数ではありません."]}, field: "abc",
+     row: "ｍ進法"},
+  ];
+  for (const {upper, result, field, row, number = "123456.48'428571"} of upperRadices) {
+    test(`upper radix ${upper}: the field says ${field} after the conversion`, () => withPage({}, async (page) => {
+      assert.deepEqual(await convertIn(page, {direction: "down", radix: "16", upper, number}), result);
+      assert.equal(await page.inputValue("#EditBaseM"), field);
+      assert.equal(await page.getByRole("group", {name: row, exact: true}).getAttribute("id"), "Panel10shin");
+      assert.equal(await page.getByRole("textbox", {name: `${row} 小数部`, exact: true}).getAttribute("id"),
+                   "Edit10Syousuu");
+    }));
+  }
+
+  test("the result written by hand: the bar, the radix, the value, and plain text for a screen reader", () =>
+    withPage({}, async (page) => {
+      assert.equal(await page.isVisible("#ByHand"), false);
+      await page.keyboard.press("Enter");
+      await answerBoxes(page);
+      const bar = page.locator("#ByHand .recurring");
+      assert.equal(await bar.textContent(), "BFA2608C6F2D593");
+      assert.equal(await bar.evaluate((node) => getComputedStyle(node).textDecorationLine), "overline");
+      assert.equal(await page.locator("#ByHand sub").textContent(), "16");
+      assert.deepEqual(await page.locator("#ByHand .ratio > span").allTextContents(), ["86419539", "700"]);
+      assert.equal(await heard(page), [
+        "- text: 分数 (p/q)",
+        "- textbox \"分数 (p/q)\": 86419539/700",
+        "- paragraph: １６進法 1E240.7'BFA2608C6F2D593 = 86419539/700",
+      ].join("\n"));
+      // An error leaves no result to write.
+      await convertIn(page, {direction: "down", radix: "16", number: "7.12341"});
+      assert.equal(await page.isVisible("#ByHand"), false);
+    }));
+
+  // The plain text a screen reader is given for a result: recurring, whole,
+  // cut, negative, in the upper row's radix, in English.
+  const written = [
+    {conversion: {direction: "down", radix: "16", number: "255"}, heard: "１６進法 FF = 255"},
+    {conversion: {direction: "up", radix: "16", number: "0.'5"}, heard: "１０進法 0.'3 = 1/3"},
+    {conversion: {direction: "down", radix: "10", number: "0.'3", digits: "5"}, heard: "１０進法 0.33333… = 1/3"},
+    {conversion: {direction: "down", radix: "2", number: "-5.3", unbounded: true},
+     heard: "２進法 -101.0'1001 = -53/10"},
+    {conversion: {direction: "up", radix: "16", upper: "12", number: "FF.8"}, heard: "１２進法 193.6 = 511/2"},
+    {conversion: {direction: "down", radix: "36", number: "1.5"}, locale: "en-US", heard: "Radix 36 1.I = 3/2"},
+  ];
+  for (const {conversion, heard: words, locale = "ja-JP"} of written) {
+    test(`written by hand, heard as "${words}"`, () => withPage({context: {locale}}, async (page) => {
+      await convertIn(page, conversion);
+      assert.equal(await page.locator("#ByHand .heard").textContent(), words);
+    }));
+  }
+
+  test("a long result is written by hand shortened in the middle, with its digit counts", () =>
+    withPage({}, async (page) => {
+      const result = await convertIn(page, {direction: "up", radix: "33", number: "0.'000U2"});
+      assert.equal(result.fraction.length, 39451);
+      // The period of 1/39451, its first and last ten digits by BigInt.
+      const first = (10n ** 10n / 39451n).toString().padStart(10, "0");
+      const last = ((10n ** 39450n - 1n) / 39451n % 10n ** 10n).toString().padStart(10, "0");
+      assert.equal(await page.locator("#ByHand .recurring").textContent(), `${first}…${last}`);
+      assert.equal(await page.locator("#ByHand .lengths").textContent(), "小数部 循環節の前 0 桁、循環節 39,450 桁");
+      assert.equal(await page.locator("#ByHand .heard").textContent(),
+                   `１０進法 0.'${first}…${last} = 1/39451、小数部 循環節の前 0 桁、循環節 39,450 桁`);
+    }));
+
+  test("each row is copied as LaTeX", () => withPage({}, async (page, context) => {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    await page.keyboard.press("Enter");
+    await answerBoxes(page);
+    const copies = [["#Panel16shin", "1E240.7\\overline{BFA2608C6F2D593}"], ["#Panel10shin", "123456.48\\overline{428571}"]];
+    for (const [row, latex] of copies) {
+      await page.locator(row).getByRole("button", {name: "LaTeX としてコピー"}).click();
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), latex, row);
+    }
+  }));
+
+  for (const unbounded of [false, true]) {
+    const mode = unbounded ? "any size" : "32-bit";
+    test(`${mode}: the first digits, their errors, and the address that keeps them`, async () => {
+      let address;
+      await withPage({}, async (page) => {
+        assert.equal(await page.getByRole("textbox", {name: "最初の桁数", exact: true}).inputValue(), "");
+        const cut = await convertIn(page, {direction: "down", radix: "10", number: "0.'3", digits: "5", unbounded});
+        assert.deepEqual(cut, {whole: "0", fraction: "33333…", messages: []});
+        assert.equal(await page.inputValue("#ExactValue"), "1/3");
+        address = new URL(page.url()).hash;
+        // Fewer digits than the fraction has: written in full, no mark.
+        const short = await convertIn(page, {direction: "down", radix: "2", number: "0.75", digits: "5", unbounded});
+        assert.deepEqual(short, {whole: "0", fraction: "11", messages: []});
+        // The value typed is written into the upper row in full, the lower row cut.
+        const typed = await valueIn(page, {value: "1/7", radix: "16", digits: "3", unbounded});
+        assert.deepEqual(typed, {upper: ["0", "'142857"], lower: ["0", "249…"], value: "1/7", messages: []});
+        for (const [digits, message] of [["0", "最初の桁数 には 1 以上の整数を指定してください（'0' は使えません）."],
+                                         ["x", "最初の桁数 には 1 以上の整数を指定してください（'x' は使えません）."]]) {
+          const refused = await convertIn(page, {direction: "down", radix: "2", number: "0.5", digits, unbounded});
+          assert.deepEqual(refused, {whole: "0", fraction: "249…", messages: [message]}, digits);
+        }
+      });
+      assert.equal(address, `#to=10&number=0.%273&digits=5${unbounded ? "&unbounded=1&cap=1000000" : ""}`);
+      await withPage({hash: address, context: {locale: "en-US"}}, async (page) => {
+        await page.waitForFunction(() => !document.body.dataset.busy);
+        assert.deepEqual(await rowTexts.down(page), ["0", "33333…"]);
+        assert.equal(await page.getByRole("textbox", {name: "First digits", exact: true}).inputValue(), "5");
+        const refused = await convertIn(page, {direction: "down", radix: "2", number: "0.5", digits: "0", unbounded});
+        assert.deepEqual(refused.messages, ["First digits needs a count of at least 1, not '0'"]);
+      });
+    });
+  }
 });
 
 describe("the address", () => {

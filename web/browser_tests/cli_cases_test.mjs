@@ -1,9 +1,10 @@
-// A table of cases typed into the page gives what zunabi-cli prints for
-// the same input: the result, the notices and the error, in both modes.
+// Tables of cases typed into the page give what zunabi-cli prints for the
+// same input: the result, the notices and the error, in both modes; between
+// any two radices, and for P/Q typed as the exact value.
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
 import {spawnSync} from "node:child_process";
-import {convertIn, useBrowser} from "./harness.mjs";
+import {convertIn, useBrowser, valueIn} from "./harness.mjs";
 
 const {withPage} = useBrowser({before, after});
 const cli = process.env.ZUNABI_CLI;
@@ -35,11 +36,48 @@ const cases = [
   ["down", "16", "0.'0000000001", true],
 ];
 
+// Between two radices: the upper row's radix m, the lower row's n, the
+// direction (down: Enter in the upper row, from m to n; up: from n to m),
+// the number, the first digits (empty for the exact form), unbounded.
+const pairs = [
+  ["12", "16", "down", "1B.6", "", false],
+  ["7", "3", "down", "66.'3", "", false],
+  ["2", "36", "down", "101.'01", "", false],
+  ["36", "2", "down", "Z.'Y", "12", false],
+  ["3", "5", "down", "2147483647", "", false],
+  ["12", "16", "down", "1x.6", "", false],
+  ["16", "12", "up", "FF.'3", "4", false],
+  ["7", "35", "up", "INL.'Y", "", false],
+  ["35", "7", "up", "INL.'Z", "", false],
+  ["7", "35", "down", "-123456.'6", "", true],
+  ["36", "16", "down", "ZZZZZZZZZZZZZZ.Z'Y", "", true],
+  ["16", "10", "up", "0.'3", "5", true],
+  ["2", "33", "down", "-1011.1'0", "9", true],
+];
+
+// P/Q typed into the exact value's field: the value, the lower row's radix
+// n, the upper row's m, the first digits, unbounded.
+const values = [
+  ["1/7", "16", "10", "", false],
+  ["2/14", "12", "10", "", false],
+  ["22/7", "7", "10", "", false],
+  ["13/4", "2", "12", "", false],
+  ["1x/7", "16", "10", "", false],
+  ["1/0", "16", "10", "", false],
+  ["1/65537", "16", "10", "", false],
+  ["1/7", "16", "10", "3", false],
+  ["12.5/3", "10", "10", "", false],
+  ["-6/4", "16", "10", "", true],
+  ["1/65537", "16", "12", "", true],
+  ["7/0", "2", "10", "", true],
+  ["98765432109876543210/7", "36", "16", "20", true],
+];
+
 // What the tool says: the result line, the notices on standard error, the
 // error text; its note that a radix was put back is no notice (the page, as
 // the window, puts it back silently).
-function cliSays(direction, radix, number, unbounded) {
-  const args = [...(unbounded ? ["--unbounded"] : []), direction === "down" ? "--to" : "--from", radix, "--", number];
+function cliSays(options, number, unbounded) {
+  const args = [...(unbounded ? ["--unbounded"] : []), ...options, "--", number];
   const run = spawnSync(cli, args, {encoding: "utf8", env: {...process.env, LC_ALL: "C.UTF-8"}});
   const out = run.stdout.replace(/\n$/, "");
   const notices = run.stderr.split("\n").filter((line) => line && !line.startsWith("zunabi-cli: radix "));
@@ -49,7 +87,7 @@ function cliSays(direction, radix, number, unbounded) {
 test("the page and zunabi-cli agree", () => withPage({}, async (page) => {
   assert.ok(cli, "ZUNABI_CLI names the tool");
   for (const [direction, radix, number, unbounded] of cases) {
-    const expected = cliSays(direction, radix, number, unbounded);
+    const expected = cliSays([direction === "down" ? "--to" : "--from", radix], number, unbounded);
     const got = await convertIn(page, {direction, radix, number, unbounded});
     const label = `${unbounded ? "--unbounded " : ""}${direction === "down" ? "--to" : "--from"} ${radix} ${number}`;
     if (expected.error) {
@@ -58,5 +96,53 @@ test("the page and zunabi-cli agree", () => withPage({}, async (page) => {
       assert.deepEqual({result: `${got.whole}.${got.fraction}`, notices: got.messages},
                        {result: expected.result, notices: expected.notices}, label);
     }
+  }
+}));
+
+const digitsOption = (digits) => (digits ? ["--digits", digits] : []);
+const modeLabel = (unbounded) => (unbounded ? "--unbounded " : "");
+
+// The exact value's field, after a conversion that gave a result, against
+// --ratio into decimal.
+async function assertValueField(page, options, number, unbounded, label) {
+  const ratio = cliSays([...options, "--ratio"], number, unbounded);
+  assert.equal(await page.inputValue("#ExactValue"), ratio.result, `${label}: the value read`);
+}
+
+test("the page and zunabi-cli agree between any two radices", () => withPage({}, async (page) => {
+  for (const [upper, radix, direction, number, digits, unbounded] of pairs) {
+    const [from, to] = direction === "down" ? [upper, radix] : [radix, upper];
+    const expected = cliSays(["--from", from, "--to", to, ...digitsOption(digits)], number, unbounded);
+    const got = await convertIn(page, {direction, radix, upper, number, digits, unbounded});
+    const label = `${modeLabel(unbounded)}--from ${from} --to ${to}${digits ? ` --digits ${digits}` : ""} ${number}`;
+    if (expected.error) {
+      assert.deepEqual(got.messages, [...expected.notices, expected.error], label);
+      continue;
+    }
+    assert.deepEqual({result: `${got.whole}.${got.fraction}`, notices: got.messages},
+                     {result: expected.result, notices: expected.notices}, label);
+    await assertValueField(page, ["--from", from], number, unbounded, label);
+  }
+}));
+
+test("P/Q typed into the page gives the rows zunabi-cli writes for it", () => withPage({}, async (page) => {
+  for (const [value, radix, upper, digits, unbounded] of values) {
+    const label = `${modeLabel(unbounded)}${value} with m = ${upper}, n = ${radix}${digits ? `, --digits ${digits}` : ""}`;
+    // The upper row is written in full; the lower row as the settings say.
+    const upperRow = cliSays(["--to", upper], value, unbounded);
+    const lowerRow = cliSays(["--to", radix, ...digitsOption(digits)], value, unbounded);
+    const got = await valueIn(page, {value, radix, upper, digits, unbounded});
+    if (upperRow.error) {
+      assert.deepEqual(got.messages, [...upperRow.notices, upperRow.error], label);
+      continue;
+    }
+    assert.equal(got.upper.join("."), upperRow.result, `${label}: the upper row`);
+    if (lowerRow.error) {
+      assert.deepEqual(got.messages, [...lowerRow.notices, lowerRow.error], label);
+      continue;
+    }
+    assert.deepEqual({lower: got.lower.join("."), notices: got.messages},
+                     {lower: lowerRow.result, notices: lowerRow.notices}, label);
+    await assertValueField(page, ["--to", "10"], value, unbounded, label);
   }
 }));

@@ -58,20 +58,33 @@ export async function answerBoxes(page, key = "Enter") {
     await page.waitForFunction(() => document.getElementById("MessageBox").open || !document.body.dataset.busy);
     if (!(await page.evaluate(() => document.getElementById("MessageBox").open))) return messages;
     messages.push(await page.textContent("#MessageText"));
+    // The next notice may open the box again before a poll could see it shut.
+    await page.evaluate(() => {
+      window.boxClosed = false;
+      document.getElementById("MessageBox").addEventListener("close", () => { window.boxClosed = true; }, {once: true});
+    });
     await page.keyboard.press(key);
-    await page.waitForFunction(() => !document.getElementById("MessageBox").open);
+    await page.waitForFunction(() => window.boxClosed);
   }
 }
 
-// The number typed into the source row, the radix into its field, Enter
-// pressed in the source row's whole part.
-export async function convertIn(page, {direction, radix, number, unbounded = false, cap}) {
+// The settings a conversion is typed with: the mode, the cap when given,
+// the radices, and the first digits (empty for the exact form).
+async function typeSettings(page, {radix, upper, digits, unbounded, cap}) {
+  await page.setChecked("#UnboundedSwitch", unbounded);
+  if (cap !== undefined) await page.fill("#DigitCap", String(cap));
+  await page.fill("#FirstDigits", digits);
+  await page.fill("#EditBaseM", upper);
+  await page.fill("#EditBase", radix);
+}
+
+// The number typed into the source row, the radices into their fields,
+// Enter pressed in the source row's whole part.
+export async function convertIn(page, {direction, radix, number, upper = "10", digits = "", unbounded = false, cap}) {
   const [whole, fraction] = number.includes(".") ? [number.slice(0, number.indexOf(".")),
                                                     number.slice(number.indexOf(".") + 1)] : [number, ""];
   const source = direction === "down" ? ["Edit10Seisuu", "Edit10Syousuu"] : ["Edit16Seisuu", "Edit16Syousuu"];
-  await page.setChecked("#UnboundedSwitch", unbounded);
-  if (cap !== undefined) await page.fill("#DigitCap", String(cap));
-  await page.fill("#EditBase", radix);
+  await typeSettings(page, {radix, upper, digits, unbounded, cap});
   await page.fill(`#${source[1]}`, fraction);
   await page.fill(`#${source[0]}`, whole);
   await page.focus(`#${source[0]}`);
@@ -79,6 +92,18 @@ export async function convertIn(page, {direction, radix, number, unbounded = fal
   const messages = await answerBoxes(page);
   const [resultWhole, resultFraction] = await rowTexts[direction](page);
   return {whole: resultWhole, fraction: resultFraction, messages};
+}
+
+// P/Q typed into the exact value's field and Enter pressed there: both
+// rows as they then are, the value the field shows and the boxes' messages.
+export async function valueIn(page, {value, radix = "16", upper = "10", digits = "", unbounded = false, cap}) {
+  await typeSettings(page, {radix, upper, digits, unbounded, cap});
+  await page.fill("#ExactValue", value);
+  await page.focus("#ExactValue");
+  await page.keyboard.press("Enter");
+  const messages = await answerBoxes(page);
+  return {upper: await rowTexts.up(page), lower: await rowTexts.down(page), value: await page.inputValue("#ExactValue"),
+          messages};
 }
 
 // One server and one browser for a file's tests, and a fresh context for

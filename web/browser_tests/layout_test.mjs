@@ -34,6 +34,22 @@ describe("every screen", () => {
       }));
   }
 
+  // A long result, written by hand in the upper row's radix 12.
+  const longResult = "#from=33&m=12&number=-123456789ABCDEFGHIJKLMNOP.1'000U2&unbounded=1&cap=1000000";
+  for (const locale of ["ja-JP", "en-US"]) {
+    test(`360px-${locale.slice(0, 2)}: a long result written by hand fits and passes axe`, () =>
+      withPage({hash: longResult, context: {locale, viewport: {width: 360, height: 760}}}, async (page) => {
+        await page.waitForFunction(() => !document.body.dataset.busy);
+        assert.equal(await page.isVisible("#ByHand .lengths"), true);
+        const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+        assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
+        await page.screenshot({path: join(artifactsDir(), `page-360px-${locale.slice(0, 2)}-long.png`), fullPage: true});
+        await page.addScriptTag({content: axeSource});
+        const {violations} = await page.evaluate(() => window.axe.run(document));
+        assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), []);
+      }));
+  }
+
   test("the notice and the error report pass axe too", () => withPage({}, async (page) => {
     await page.fill("#Edit10Seisuu", "1x");
     await page.keyboard.press("Enter");

@@ -40,6 +40,25 @@ export const texts = {
     errorIcon: "エラー",
     languageSwitch: "English",
     languageSwitchName: "Switch the page to English",
+    // The upper row in a radix of its own: "１２進法" by the window's RowName,
+    // its radix written as Intl's numbering system names the digits.
+    rowName: windowTexts.RowName,
+    rowNameDigits: "fullwide",
+    upperRadixRow: "ｍ進法",
+    editBaseM: "基数 ｍ",
+    // An arrow's name while the upper row is not decimal: "１２進法 → ｎ進法 に変換".
+    convertRowToRow: "%1 → %2 に変換",
+    exactValue: "分数 (p/q)",
+    copyLatex: "LaTeX としてコピー",
+    // The label of the first-digits setting, and what its error calls it.
+    firstDigits: "最初の桁数",
+    // The result written by hand, for a screen reader: "１６進法 1E240.7'BFA2608C6F2D593".
+    resultHeard: windowTexts.ResultHeard,
+    // The lengths of what the written result shortens.
+    wholeDigits: "整数部 %1",
+    fractionDigits: "小数部 %1",
+    ratioDigits: "分子 %1、分母 %2",
+    lengthsSeparator: "、",
   },
   en: {
     title: "Zunabi: decimal <=> radix n (n = 2 to 36)",
@@ -67,6 +86,19 @@ export const texts = {
     errorIcon: "Error",
     languageSwitch: "日本語",
     languageSwitchName: "ページを日本語にする",
+    rowName: "Radix %1",
+    rowNameDigits: "latn",
+    upperRadixRow: "Radix m",
+    editBaseM: "Radix m",
+    convertRowToRow: "Convert %1 to %2",
+    exactValue: "As a fraction (p/q)",
+    copyLatex: "Copy as LaTeX",
+    firstDigits: "First digits",
+    resultHeard: "%1 %2",
+    wholeDigits: "whole part %1",
+    fractionDigits: "fraction %1",
+    ratioDigits: "numerator %1, denominator %2",
+    lengthsSeparator: "; ",
   },
 };
 

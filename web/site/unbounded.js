@@ -24,8 +24,10 @@ export class UnboundedRunner {
     };
   }
 
-  // The conversion's events, or null when it was cancelled.
-  convert(request) {
+  // A call of the worker's core, {call: "convert" or "convertValue",
+  // argument: its first argument, texts, options, language}: its events,
+  // or null when it was cancelled.
+  run(request) {
     this.warmUp();
     const id = ++this.#next;
     return new Promise((resolve) => {

@@ -7,6 +7,8 @@ const core = createModule();
 
 self.onmessage = async ({data}) => {
   const module = await core;
-  const events = module.convert(data.direction, data.texts, data.options, data.language);
+  // The direction of a row's conversion, or the value for the upper row.
+  const call = data.call === "convertValue" ? module.convertValue : module.convert;
+  const events = call(data.argument, data.texts, data.options, data.language);
   self.postMessage({id: data.id, events});
 };
