@@ -29,6 +29,8 @@ const shared = [
   ["ok", "NoticeOk"],
   ["digitCount", "DigitCount"],
   ["recurringDigitCounts", "RecurringDigitCounts"],
+  ["rowName", "RowName"],
+  ["resultHeard", "ResultHeard"],
 ];
 
 test("the page's Japanese is the window's text for what it names", () => {

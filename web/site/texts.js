@@ -22,6 +22,9 @@ const windowKeys = {
   // The length hint: "循環節の前 0 桁、循環節 39,450 桁", or "12 桁".
   digitCount: "DigitCount",
   recurringDigitCounts: "RecurringDigitCounts",
+  // "１２進法", a radix in full-width digits; what a screen reader hears of a result.
+  rowName: "RowName",
+  resultHeard: "ResultHeard",
 };
 
 export const texts = {
@@ -42,7 +45,6 @@ export const texts = {
     languageSwitchName: "Switch the page to English",
     // The upper row in a radix of its own: "１２進法" by the window's RowName,
     // its radix written as Intl's numbering system names the digits.
-    rowName: windowTexts.RowName,
     rowNameDigits: "fullwide",
     upperRadixRow: "ｍ進法",
     editBaseM: "基数 ｍ",
@@ -52,8 +54,6 @@ export const texts = {
     copyLatex: "LaTeX としてコピー",
     // The label of the first-digits setting, and what its error calls it.
     firstDigits: "最初の桁数",
-    // The result written by hand, for a screen reader: "１６進法 1E240.7'BFA2608C6F2D593".
-    resultHeard: windowTexts.ResultHeard,
     // The lengths of what the written result shortens.
     wholeDigits: "整数部 %1",
     fractionDigits: "小数部 %1",
