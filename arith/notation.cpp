@@ -3,6 +3,7 @@
 #include "arith/digits.h"
 
 #include <algorithm>
+#include <new>
 
 namespace zunabi {
 
@@ -80,6 +81,10 @@ WrittenFraction FirstDigits(const WrittenFraction& exact, std::uint64_t count)
     if (exact.recurring.empty() && exact.nonRecurring.size() <= count) return exact;
     WrittenFraction first;
     std::string& digits = first.nonRecurring;
+    // All the memory at once: a count past what memory holds fails here, not
+    // after minutes of growing the text.
+    if (count > digits.max_size()) throw std::bad_alloc();
+    digits.reserve(static_cast<std::size_t>(count));
     digits.assign(exact.nonRecurring, 0, static_cast<std::size_t>(std::min<std::uint64_t>(count, exact.nonRecurring.size())));
     while (digits.size() < count) {
         const std::uint64_t room = count - digits.size();

@@ -54,7 +54,8 @@ inline constexpr std::string_view kGoesOn = "\xE2\x80\xA6";
 
 // The exact fraction's first count digits, the recurring part unrolled, and
 // cut when the expansion goes on past them; the exact fraction itself when
-// it ends within count digits.
+// it ends within count digits. std::bad_alloc at once when count digits do
+// not fit in memory.
 WrittenFraction FirstDigits(const WrittenFraction& exact, std::uint64_t count);
 
 // The field's text: the mark in front of the recurring digits, "…" after a

@@ -23,6 +23,7 @@ void ThrowError(const Message& error)
     case MessageId::NotACount:
     case MessageId::CountTooLarge:
     case MessageId::ZeroDenominator:
+    case MessageId::OutOfMemory:
         break;
     }
     throw Exception(error);

@@ -27,6 +27,7 @@ constexpr std::array kCatalogue{
     Entry{MessageId::CountTooLarge, "{0} には {1} 以下の整数を指定してください（'{2}' は使えません）",
           "{0} takes a count of at most {1}, not '{2}'"},
     Entry{MessageId::ZeroDenominator, "分母が 0 です", "the denominator is 0"},
+    Entry{MessageId::OutOfMemory, "メモリが足りません", "Out of memory"},
 };
 
 constexpr bool InIdOrder()

@@ -18,6 +18,7 @@ enum class MessageId : std::uint8_t {
     NotACount,      // {0}: the setting that takes a count, {1}: the text given
     CountTooLarge,  // {0}: the setting, {1}: its largest count, {2}: the text given
     ZeroDenominator,  // a value P/Q whose Q is 0
+    OutOfMemory,      // a result too long for the memory there is
 };
 
 // The window and the command-line tool speak Japanese; English is for

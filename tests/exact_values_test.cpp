@@ -260,6 +260,23 @@ INSTANTIATE_TEST_SUITE_P(
                     DigitsCase{"radix_36_ends", 36, 5, 72, 2, 0}, DigitsCase{"radix_36_recurs", 36, 1, 35, 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A count past memory: a fraction that ends is written exactly at once, in
+// both models; one that recurs fails at once rather than after growing.
+TEST(FirstDigits, TheLargestCount)
+{
+    const std::uint64_t most = 9'223'372'036'854'775'807;
+    const zunabi::WrittenFraction quarter = ValueOf(zunabi::FractionToBaseStr(10, 1, 4));
+    EXPECT_EQ(zunabi::FirstDigits(quarter, most), quarter);
+    EXPECT_THROW(zunabi::FirstDigits(ValueOf(zunabi::FractionToBaseStr(10, 1, 3)), most), std::bad_alloc);
+
+    // 0.4'9 is read with a 9 left in its denominator, and still ends.
+    RecordingNotices notices;
+    const BigRatio half = zunabi::ReadBigRatio(10, "0", "4'9", notices);
+    EXPECT_EQ(FractionText(*zunabi::WriteBigDigits(10, half, most).fraction), "5");
+    EXPECT_EQ(FractionText(*zunabi::WriteBigDigits(2, {1, 1024}, most).fraction), "0000000001");
+    EXPECT_THROW(zunabi::WriteBigDigits(10, {1, 3}, most), std::bad_alloc);
+}
+
 // The forms through the commands: the window's errors stay its own, the
 // any-size mode's cut needs no cap, and a sign stays in front.
 TEST(FirstDigits, ThroughTheCommands)

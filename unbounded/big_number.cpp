@@ -82,6 +82,22 @@ mpz_class WriteWholePart(std::int32_t radix, const BigRatio& value, WrittenNumbe
     return numerator;
 }
 
+// Whether numerator/denominator (below 1) has an expansion that ends in the
+// radix: its denominator in lowest terms has no prime but the radix's.
+bool Ends(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator)
+{
+    mpz_class rest = denominator;
+    for (const auto& [prime, inRadix] : RadixPrimes(radix)) {
+        (void)inRadix;
+        mpz_class factor(prime);
+        mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+    }
+    if (rest == 1) return true;
+    mpz_class common;
+    mpz_gcd(common.get_mpz_t(), numerator.get_mpz_t(), rest.get_mpz_t());
+    return common == rest;
+}
+
 }  // namespace
 
 Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view p, std::string_view q, NoticeSink& notices)
@@ -122,6 +138,13 @@ WrittenNumber WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uin
     const mpz_class numerator = WriteWholePart(radix, value, written);
     WrittenFraction& fraction = written.fraction.emplace();
     if (numerator == 0) return written;
+    // An expansion that ends is written exactly when it ends within count
+    // digits; the writer finds its length from the radix's primes at once,
+    // so a count far past it costs nothing.
+    if (Ends(radix, numerator, value.denominator)) {
+        WrittenNumber exact = WriteBigNumber(radix, value, DigitCap{count, {}});
+        if (!exact.error) return exact;
+    }
     mpz_class rest = numerator;
     AppendDigits(radix, rest, value.denominator, count, fraction.nonRecurring);
     fraction.cut = rest != 0;

@@ -3,6 +3,8 @@
 #include "platform/errors.h"
 #include "platform/int_text.h"
 
+#include <new>
+
 namespace zunabi::web {
 
 Language LanguageNamed(const std::string& name)
@@ -76,8 +78,15 @@ emscripten::val RunConversion(const emscripten::val& options, const std::string&
                               const PageConversion& convert)
 {
     Journal journal(LanguageNamed(language));
-    if (const std::optional<PageRequest> request = ReadRequest(options, journal))
-        if (const std::optional<FieldsConversion> conversion = convert(*request, journal)) journal.Finish(*conversion);
+    try {
+        if (const std::optional<PageRequest> request = ReadRequest(options, journal))
+            if (const std::optional<FieldsConversion> conversion = convert(*request, journal))
+                journal.Finish(*conversion);
+    } catch (const std::bad_alloc&) {
+        // A result longer than the page's memory (a first-digits setting of
+        // 2^63 - 1, say): what was set stays, and the error says why it stopped.
+        journal.Error({MessageId::OutOfMemory, {}});
+    }
     return journal.Events();
 }
 

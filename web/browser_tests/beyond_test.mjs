@@ -289,6 +289,13 @@ describe("exact values in and out", () => {
           const refused = await convertIn(page, {direction: "down", radix: "2", number: "0.5", digits, unbounded});
           assert.deepEqual(refused, {whole: "0", fraction: "249…", messages: [message]}, digits);
         }
+        // The most digits there can be: a fraction that ends is written in
+        // full at once, one that recurs is said to need more memory.
+        const most = "9223372036854775807";
+        const ends = await convertIn(page, {direction: "down", radix: "16", number: "0.25", digits: most, unbounded});
+        assert.deepEqual(ends, {whole: "0", fraction: "4", messages: []});
+        const recurs = await convertIn(page, {direction: "down", radix: "16", number: "0.'3", digits: most, unbounded});
+        assert.deepEqual(recurs, {whole: "0", fraction: "4", messages: ["メモリが足りません."]});
       });
       assert.equal(address, `#to=10&number=0.%273&digits=5${unbounded ? "&unbounded=1&cap=1000000" : ""}`);
       await withPage({hash: address, context: {locale: "en-US"}}, async (page) => {
