@@ -5,6 +5,8 @@
 #include "unbounded/fraction_expansion.h"
 #include "unbounded/radix_primes.h"
 
+#include <optional>
+
 namespace zunabi {
 
 namespace {
@@ -70,10 +72,15 @@ namespace {
 // Upper-case digits: a negative base asks GMP for them.
 std::string UpperDigits(std::int32_t radix, const mpz_class& value) { return value.get_str(-radix); }
 
-// The whole part's text with its sign, and the fraction's numerator below
-// the denominator.
-mpz_class WriteWholePart(std::int32_t radix, const BigRatio& value, WrittenNumber& written)
+// The whole part's text with its sign into written, and the fraction's
+// numerator below the denominator; for a radix outside 2 to 36, the range
+// error and nothing else.
+std::optional<mpz_class> WriteWholePart(std::int32_t radix, const BigRatio& value, WrittenNumber& written)
 {
+    if (!IsRadix(radix)) {
+        written.error = Message{MessageId::RangeError, {}};
+        return std::nullopt;
+    }
     const mpz_class magnitude = abs(value.numerator);
     mpz_class whole, numerator;
     mpz_tdiv_qr(whole.get_mpz_t(), numerator.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
@@ -131,39 +138,31 @@ std::string BigRatioText(std::int32_t radix, const BigRatio& value)
 WrittenNumber WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uint64_t count)
 {
     WrittenNumber written;
-    if (!IsRadix(radix)) {
-        written.error = Message{MessageId::RangeError, {}};
-        return written;
-    }
-    const mpz_class numerator = WriteWholePart(radix, value, written);
+    const std::optional<mpz_class> numerator = WriteWholePart(radix, value, written);
+    if (!numerator) return written;
     WrittenFraction& fraction = written.fraction.emplace();
-    if (numerator == 0) return written;
+    if (*numerator == 0) return written;
     // An expansion that ends is written exactly when it ends within count
     // digits; the writer finds its length from the radix's primes at once,
     // so a count far past it costs nothing.
-    if (Ends(radix, numerator, value.denominator)) {
+    if (Ends(radix, *numerator, value.denominator)) {
         WrittenNumber exact = WriteBigNumber(radix, value, DigitCap{count, {}});
         if (!exact.error) return exact;
     }
-    mpz_class rest = numerator;
+    // Here the expansion goes on past count digits.
+    mpz_class rest = *numerator;
     AppendDigits(radix, rest, value.denominator, count, fraction.nonRecurring);
-    fraction.cut = rest != 0;
-    // Ended within count digits: the exact form has no trailing zeros.
-    if (!fraction.cut) fraction.nonRecurring.erase(fraction.nonRecurring.find_last_not_of('0') + 1);
+    fraction.cut = true;
     return written;
 }
 
 WrittenNumber WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap)
 {
     WrittenNumber written;
-    if (!IsRadix(radix)) {
-        written.error = Message{MessageId::RangeError, {}};
-        return written;
-    }
-    const mpz_class numerator = WriteWholePart(radix, value, written);
-
+    const std::optional<mpz_class> numerator = WriteWholePart(radix, value, written);
+    if (!numerator) return written;
     WrittenFraction& fraction = written.fraction.emplace();
-    if (numerator != 0 && !ExpandFraction(radix, numerator, value.denominator, cap.digits, fraction)) {
+    if (*numerator != 0 && !ExpandFraction(radix, *numerator, value.denominator, cap.digits, fraction)) {
         written.fraction.reset();
         written.error = DigitLimitError(cap);
     }

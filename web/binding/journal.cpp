@@ -74,20 +74,50 @@ std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& 
     return request;
 }
 
-emscripten::val RunConversion(const emscripten::val& options, const std::string& language,
-                              const PageConversion& convert)
+namespace {
+
+// The flow over the fields for one conversion, given the model.
+using FieldsFlow = std::function<FieldsConversion(ConverterFields&, Journal&, const NumberCommand&, std::int32_t)>;
+
+emscripten::val RunOnFields(const emscripten::val& texts, const emscripten::val& options, const std::string& language,
+                            const ModelFor& model, const FieldsFlow& flow)
 {
     Journal journal(LanguageNamed(language));
     try {
-        if (const std::optional<PageRequest> request = ReadRequest(options, journal))
-            if (const std::optional<FieldsConversion> conversion = convert(*request, journal))
-                journal.Finish(*conversion);
+        const std::optional<PageRequest> request = ReadRequest(options, journal);
+        if (!request) return journal.Events();
+        const std::optional<NumberCommand> command = model(*request, journal);
+        if (!command) return journal.Events();
+        JournalFields fields(texts, journal);
+        journal.Finish(flow(fields, journal, *command, request->upperRadix));
     } catch (const std::bad_alloc&) {
         // A result longer than the page's memory (a first-digits setting of
         // 2^63 - 1, say): what was set stays, and the error says why it stopped.
         journal.Error({MessageId::OutOfMemory, {}});
     }
     return journal.Events();
+}
+
+}  // namespace
+
+emscripten::val ConvertRowOnPage(const std::string& direction, const emscripten::val& texts,
+                                 const emscripten::val& options, const std::string& language, const ModelFor& model)
+{
+    return RunOnFields(texts, options, language, model,
+                       [&direction](ConverterFields& fields, Journal& journal, const NumberCommand& command,
+                                    std::int32_t upperRadix) {
+                           return ConvertFields(DirectionNamed(direction), fields, journal, command, upperRadix);
+                       });
+}
+
+emscripten::val ConvertValueOnPage(const std::string& value, const emscripten::val& texts,
+                                   const emscripten::val& options, const std::string& language, const ModelFor& model)
+{
+    return RunOnFields(texts, options, language, model,
+                       [&value](ConverterFields& fields, Journal& journal, const NumberCommand& command,
+                                std::int32_t upperRadix) {
+                           return ConvertValueToUpperRow(value, fields, journal, command, upperRadix);
+                       });
 }
 
 JournalFields::JournalFields(const emscripten::val& texts, Journal& journal) : journal_(journal)

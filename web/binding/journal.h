@@ -60,12 +60,18 @@ struct PageRequest {
 // once; its error, or the radix put back, is in the journal.
 std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& journal);
 
-// One conversion of the page: the request read from the options, then the
-// conversion run on it (nothing when it cannot start), its outcome in the
-// journal; the journal's events.
-using PageConversion = std::function<std::optional<FieldsConversion>(const PageRequest&, Journal&)>;
-emscripten::val RunConversion(const emscripten::val& options, const std::string& language,
-                              const PageConversion& convert);
+// The model a binding converts in, for a request: nothing, with its error in
+// the journal, when the options stop the conversion at once.
+using ModelFor = std::function<std::optional<NumberCommand>(const PageRequest&, Journal&)>;
+
+// The page's two conversions over its five texts, in the binding's model:
+// a row converted away from (direction), or the exact value's field (P/Q in
+// decimal digits) into the upper row. Each reads its request from the
+// options and returns the journal's events.
+emscripten::val ConvertRowOnPage(const std::string& direction, const emscripten::val& texts,
+                                 const emscripten::val& options, const std::string& language, const ModelFor& model);
+emscripten::val ConvertValueOnPage(const std::string& value, const emscripten::val& texts,
+                                   const emscripten::val& options, const std::string& language, const ModelFor& model);
 
 // The five texts as the page passes them, in the order of kAllFields;
 // every text set is journalled.

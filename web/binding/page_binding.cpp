@@ -13,25 +13,24 @@ namespace zunabi::web {
 
 namespace {
 
+// The window's 32-bit model, writing as the request asks.
+std::optional<NumberCommand> WindowModelFor(const PageRequest& request, Journal&)
+{
+    return WindowModel(request.writing);
+}
+
 // options as ReadRequest reads them.
 emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const emscripten::val& options,
                         const std::string& language)
 {
-    return RunConversion(options, language, [&](const PageRequest& request, Journal& journal) {
-        JournalFields fields(texts, journal);
-        return ConvertFields(DirectionNamed(direction), fields, journal, WindowModel(request.writing),
-                             request.upperRadix);
-    });
+    return ConvertRowOnPage(direction, texts, options, language, WindowModelFor);
 }
 
 // The exact value's field (P/Q in decimal digits) into the upper row.
 emscripten::val ConvertValue(const std::string& value, const emscripten::val& texts, const emscripten::val& options,
                              const std::string& language)
 {
-    return RunConversion(options, language, [&](const PageRequest& request, Journal& journal) {
-        JournalFields fields(texts, journal);
-        return ConvertValueToUpperRow(value, fields, journal, WindowModel(request.writing), request.upperRadix);
-    });
+    return ConvertValueOnPage(value, texts, options, language, WindowModelFor);
 }
 
 // The radix a radix field's text stands for, as a conversion reads it (put

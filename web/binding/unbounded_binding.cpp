@@ -37,27 +37,20 @@ std::optional<NumberCommand> AnySize(const emscripten::val& options, const Writi
 emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const emscripten::val& options,
                         const std::string& language)
 {
-    return RunConversion(options, language,
-                         [&](const PageRequest& request, Journal& journal) -> std::optional<FieldsConversion> {
-                             const std::optional<NumberCommand> anySize = AnySize(options, request.writing, journal);
-                             if (!anySize) return std::nullopt;
-                             JournalFields fields(texts, journal);
-                             return ConvertFields(DirectionNamed(direction), fields, journal, *anySize,
-                                                  request.upperRadix);
-                         });
+    return ConvertRowOnPage(direction, texts, options, language,
+                            [&options](const PageRequest& request, Journal& journal) {
+                                return AnySize(options, request.writing, journal);
+                            });
 }
 
 // The exact value's field (P/Q in decimal digits) into the upper row.
 emscripten::val ConvertValue(const std::string& value, const emscripten::val& texts, const emscripten::val& options,
                              const std::string& language)
 {
-    return RunConversion(options, language,
-                         [&](const PageRequest& request, Journal& journal) -> std::optional<FieldsConversion> {
-                             const std::optional<NumberCommand> anySize = AnySize(options, request.writing, journal);
-                             if (!anySize) return std::nullopt;
-                             JournalFields fields(texts, journal);
-                             return ConvertValueToUpperRow(value, fields, journal, *anySize, request.upperRadix);
-                         });
+    return ConvertValueOnPage(value, texts, options, language,
+                              [&options](const PageRequest& request, Journal& journal) {
+                                  return AnySize(options, request.writing, journal);
+                              });
 }
 
 }  // namespace
