@@ -32,6 +32,8 @@ const char* const kHelpText =
 
 namespace {
 
+constexpr const char* kRatioOrDigits = "give --ratio or --digits, not both";
+
 struct Flag {
     const char* name;
     bool Options::*member;
@@ -82,7 +84,7 @@ Command ParseCommandLine(const std::vector<std::string>& args)
             if (value) return UsageError{"option '" + name + "' takes no value"};
             if (name == "--json") options.format = OutputFormat::Json;
             if (name == "--ratio") {
-                if (options.writing.form == ResultForm::FirstDigits) return UsageError{"give --ratio or --digits, not both"};
+                if (options.writing.form == ResultForm::FirstDigits) return UsageError{kRatioOrDigits};
                 options.writing.form = ResultForm::Ratio;
             }
             continue;
@@ -100,7 +102,7 @@ Command ParseCommandLine(const std::vector<std::string>& args)
                 options.maxDigits.digits = *count;
                 haveMaxDigits = true;
             } else {
-                if (options.writing.form == ResultForm::Ratio) return UsageError{"give --ratio or --digits, not both"};
+                if (options.writing.form == ResultForm::Ratio) return UsageError{kRatioOrDigits};
                 options.writing = {ResultForm::FirstDigits, *count};
             }
             continue;

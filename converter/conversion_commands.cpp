@@ -60,11 +60,7 @@ FieldsConversion ConvertValueToUpperRow(std::string_view value, ConverterFields&
 NumberCommand WindowModel(const Writing& writing)
 {
     return [writing](RadixPair radices, const NumberText& number, NoticeSink& notices) {
-        WindowConversion conversion = ConvertNumber(radices, number, notices, writing);
-        FieldsConversion result;
-        if (conversion.value) result.value = AsRatio(*conversion.value);
-        result.written = std::move(conversion.written);
-        return result;
+        return ForFields(ConvertNumber(radices, number, notices, writing));
     };
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace zunabi {
 
@@ -28,6 +29,17 @@ Expected<RadixChoice> RadixFromText(std::string_view text, std::int32_t fallback
 // bits (ConvertNumber) or any size; the value read in decimal digits.
 using FieldsConversion = Conversion<DecimalRatio>;
 using NumberCommand = std::function<FieldsConversion(RadixPair radices, const NumberText& number, NoticeSink&)>;
+
+// A model's conversion as the fields take it: its value in decimal digits
+// (AsRatio of the model's value).
+template <class Value>
+FieldsConversion ForFields(Conversion<Value>&& conversion)
+{
+    FieldsConversion result;
+    if (conversion.value) result.value = AsRatio(*conversion.value);
+    result.written = std::move(conversion.written);
+    return result;
+}
 
 // The commands' flow over the fields, for either model: the radix read from
 // EditBase (the not-an-integer error for a text that is not an integer) and

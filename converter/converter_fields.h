@@ -45,8 +45,6 @@ constexpr const Row& TargetRow(Direction d) { return d == Direction::DecimalToRa
 
 // The radices a conversion reads in and writes in, n being the lower row's.
 inline constexpr std::int32_t kDecimalRadix = 10;
-constexpr std::int32_t SourceRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? kDecimalRadix : n; }
-constexpr std::int32_t TargetRadix(Direction d, std::int32_t n) { return d == Direction::DecimalToRadix ? n : kDecimalRadix; }
 // The upper row's radix m is 10 in the window; the page lets its user set it.
 constexpr RadixPair Radices(Direction d, std::int32_t n, std::int32_t m = kDecimalRadix)
 {

@@ -26,11 +26,7 @@ std::optional<NumberCommand> AnySize(const emscripten::val& options, const Writi
     }
     const DigitCap cap{*count, options["capName"].as<std::string>()};
     return [cap, writing](RadixPair radices, const NumberText& number, NoticeSink& notices) {
-        BigConversion conversion = ConvertBigNumber(radices, number, cap, notices, writing);
-        FieldsConversion result;
-        if (conversion.value) result.value = AsRatio(*conversion.value);
-        result.written = std::move(conversion.written);
-        return result;
+        return ForFields(ConvertBigNumber(radices, number, cap, notices, writing));
     };
 }
 
