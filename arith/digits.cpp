@@ -1,7 +1,10 @@
 #include "arith/digits.h"
 
+#include "arith/utf8.h"
 #include "platform/messages.h"
 
+#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace zunabi {
@@ -10,39 +13,35 @@ namespace {
 
 constexpr std::string_view kReplacementChar = "\xEF\xBF\xBD";
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-// The valid UTF-8 sequence that starts text, or an empty view.
-std::string_view LeadingUtf8Char(std::string_view text)
+// A character that shows nothing where a notice names it: the blanks, the
+// controls, the format characters and the byte order mark.
+bool IsInvisible(char32_t c)
 {
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    if (b0 < 0x80) return text.substr(0, 1);
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF;
+}
 
-    std::size_t length;
-    std::uint32_t min;
-    if (b0 >= 0xC2 && b0 <= 0xDF) { length = 2; min = 0x80; }
-    else if (b0 >= 0xE0 && b0 <= 0xEF) { length = 3; min = 0x800; }
-    else if (b0 >= 0xF0 && b0 <= 0xF4) { length = 4; min = 0x10000; }
-    else return {};
-    if (text.size() < length) return {};
-
-    std::uint32_t code = b0 & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(text[k]);
-        if (!IsContinuation(b)) return {};
-        code = (code << 6) | (b & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    if (code < min || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {};
-    return text.substr(0, length);
+std::string CodePointName(char32_t c)
+{
+    char name[sizeof "U+10FFFF"];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
 }
 
 }  // namespace
 
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices)
 {
-    const std::string_view shown = LeadingUtf8Char(rest);
-    notices.ShowMessage({MessageId::UnusableChar, {std::string(shown.empty() ? kReplacementChar : shown)}});
+    const std::optional<Utf8Char> c = LeadingUtf8(rest);
+    notices.ShowMessage({MessageId::UnusableChar, {std::string(c ? rest.substr(0, c->length) : kReplacementChar)}});
+}
+
+void NoticeUnusableNamed(std::string_view rest, NoticeSink& notices)
+{
+    const std::optional<Utf8Char> c = LeadingUtf8(rest);
+    if (c && c->code == U' ') return notices.ShowMessage({MessageId::UnusableBlank, {}});
+    if (c && IsInvisible(c->code)) return notices.ShowMessage({MessageId::UnusableChar, {CodePointName(c->code)}});
+    NoticeUnusableChar(rest, notices);
 }
 
 }  // namespace zunabi

@@ -47,4 +47,8 @@ constexpr bool IsRadix(std::int32_t radix) { return radix >= kMinRadix && radix 
 // none.
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices);
 
+// The same for a mode that names what cannot be seen: a blank says so, and
+// another invisible character is named by its code point, "U+3000".
+void NoticeUnusableNamed(std::string_view rest, NoticeSink& notices);
+
 }  // namespace zunabi

@@ -19,6 +19,7 @@ void ThrowError(const Message& error)
     case MessageId::DigitLimit:
         throw EDigitLimit(error);
     case MessageId::UnusableChar:
+    case MessageId::UnusableBlank:
     case MessageId::MisplacedMark:
     case MessageId::NotACount:
     case MessageId::CountTooLarge:

@@ -9,25 +9,27 @@ namespace {
 
 struct Entry {
     MessageId id;
+    std::string_view code;
     std::string_view japanese;
     std::string_view english;
 };
 
 // In the order of MessageId.
 constexpr std::array kCatalogue{
-    Entry{MessageId::NotAnInteger, "'{0}' は整数ではありません", "'{0}' is not an integer"},
-    Entry{MessageId::IntOverflow, "整数のオーバーフロー", "Integer overflow"},
-    Entry{MessageId::RangeError, "範囲チェックエラー", "Range check error"},
-    Entry{MessageId::UnusableChar, "{0} は使えません", "{0} cannot be used"},
-    Entry{MessageId::MisplacedMark, "' は循環節の直前にだけつけてください",
+    Entry{MessageId::NotAnInteger, "not_an_integer", "'{0}' は整数ではありません", "'{0}' is not an integer"},
+    Entry{MessageId::IntOverflow, "integer_overflow", "整数のオーバーフロー", "Integer overflow"},
+    Entry{MessageId::RangeError, "range", "範囲チェックエラー", "Range check error"},
+    Entry{MessageId::UnusableChar, "unusable_character", "{0} は使えません", "{0} cannot be used"},
+    Entry{MessageId::UnusableBlank, "unusable_character", "空白は使えません", "A blank cannot be used"},
+    Entry{MessageId::MisplacedMark, "misplaced_mark", "' は循環節の直前にだけつけてください",
           "Put ' only just before the recurring digits"},
-    Entry{MessageId::DigitLimit, "小数部の桁数が {0} {1} を超えます", "The fraction has more digits than {0} {1}"},
-    Entry{MessageId::NotACount, "{0} には 1 以上の整数を指定してください（'{1}' は使えません）",
+    Entry{MessageId::DigitLimit, "digit_limit", "小数部の桁数が {0} {1} を超えます", "The fraction has more digits than {0} {1}"},
+    Entry{MessageId::NotACount, "not_a_count", "{0} には 1 以上の整数を指定してください（'{1}' は使えません）",
           "{0} needs a count of at least 1, not '{1}'"},
-    Entry{MessageId::CountTooLarge, "{0} には {1} 以下の整数を指定してください（'{2}' は使えません）",
+    Entry{MessageId::CountTooLarge, "count_too_large", "{0} には {1} 以下の整数を指定してください（'{2}' は使えません）",
           "{0} takes a count of at most {1}, not '{2}'"},
-    Entry{MessageId::ZeroDenominator, "分母が 0 です", "the denominator is 0"},
-    Entry{MessageId::OutOfMemory, "メモリが足りません", "Out of memory"},
+    Entry{MessageId::ZeroDenominator, "zero_denominator", "分母が 0 です", "The denominator is 0"},
+    Entry{MessageId::OutOfMemory, "out_of_memory", "メモリが足りません", "Out of memory"},
 };
 
 constexpr bool InIdOrder()
@@ -39,6 +41,8 @@ constexpr bool InIdOrder()
 static_assert(InIdOrder());
 
 }  // namespace
+
+std::string_view MessageCode(MessageId id) { return kCatalogue.at(static_cast<std::size_t>(id)).code; }
 
 std::string MessageText(const Message& message, Language language)
 {

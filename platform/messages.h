@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zunabi {
@@ -13,6 +14,7 @@ enum class MessageId : std::uint8_t {
     IntOverflow,
     RangeError,
     UnusableChar,   // {0}: the character that stopped reading
+    UnusableBlank,  // a blank that stopped reading, where it is named
     MisplacedMark,  // a second recurring mark
     DigitLimit,     // {0}: the name of the cap's setting, {1}: the cap
     NotACount,      // {0}: the setting that takes a count, {1}: the text given
@@ -31,6 +33,11 @@ struct Message {
     std::vector<std::string> args;
     friend bool operator==(const Message&, const Message&) = default;
 };
+
+// The message's name for scripts, the same in every language and release:
+// "unusable_character", "integer_overflow". Messages that say one thing in
+// two ways share it.
+std::string_view MessageCode(MessageId id);
 
 // The message in the language, each {k} replaced by args[k].
 std::string MessageText(const Message& message, Language language = Language::Japanese);

@@ -61,7 +61,11 @@ std::optional<BigNumberText> WrittenAsTheModelSays(int to, const mpq_class& valu
         return std::nullopt;
     }
     EXPECT_EQ(ref::BigNumberProblem(to, value, text.whole, FractionText(text.fraction)), "");
-    EXPECT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
+    // A fraction of zero is written as the one digit 0, an expansion of none.
+    if (FractionText(text.fraction) != "0")
+        EXPECT_EQ(text.fraction.nonRecurring.size() + text.fraction.recurring.size(), *length);
+    else
+        EXPECT_EQ(*length, 0u);
     return text;
 }
 
@@ -96,21 +100,36 @@ TEST_P(BigNumbers, ReadAndWritten)
 INSTANTIATE_TEST_SUITE_P(
     Examples, BigNumbers,
     testing::Values(
-        BigCase{"past_64_bits", 10, 16, "18446744073709551615", "", "FFFFFFFFFFFFFFFF", "", "", {}},
+        BigCase{"past_64_bits", 10, 16, "18446744073709551615", "", "FFFFFFFFFFFFFFFF", "0", "", {}},
         BigCase{"negative_to_binary", 10, 2, "-5", "3", "-101", "0", "1001", {}},
         BigCase{"lower_case_digits", 16, 10, "ff", "8", "255", "5", "", {}},
-        BigCase{"recurring_nines_carry", 10, 10, "0", "'9", "1", "", "", {}},
-        BigCase{"recurring_top_digit_carries_into_whole", 16, 10, "f", "F'F", "16", "", "", {}},
-        BigCase{"negative_zero_is_zero", 10, 2, "-0", "0", "0", "", "", {}},
+        BigCase{"recurring_nines_carry", 10, 10, "0", "'9", "1", "0", "", {}},
+        BigCase{"recurring_top_digit_carries_into_whole", 16, 10, "f", "F'F", "16", "0", "", {}},
+        BigCase{"negative_zero_is_zero", 10, 2, "-0", "0", "0", "0", "", {}},
         BigCase{"negative_fraction_only", 10, 2, "-", "5", "-0", "1", "", {}},
         BigCase{"start_up_values", 10, 16, "123456", "48'428571", "1E240", "7", "BFA2608C6F2D593", {}},
         BigCase{"long_recurring_read_back", 16, 10, "1E240", "7'BFA2608C6F2D593", "123456", "48", "428571", {}},
         BigCase{"bad_characters_stop_each_part", 10, 10, "12x4", "5y", "12", "5", "", {"x は使えません", "y は使えません"}},
         BigCase{"second_mark", 10, 10, "0", "12'34'5", "0", "12", "34", {"' は循環節の直前にだけつけてください"}},
-        BigCase{"sign_only_first", 10, 10, "--5", "", "0", "", "", {"- は使えません"}},
-        BigCase{"minus_in_fraction_is_a_character", 10, 10, "1", "-5", "1", "", "", {"- は使えません"}},
-        BigCase{"empty_parts", 10, 36, "", "", "0", "", "", {}},
-        BigCase{"mark_without_digits", 10, 10, "0", "1'", "0", "1", "", {}}),
+        BigCase{"sign_only_first", 10, 10, "--5", "", "0", "0", "", {"- は使えません"}},
+        BigCase{"minus_in_fraction_is_a_character", 10, 10, "1", "-5", "1", "0", "", {"- は使えません"}},
+        BigCase{"empty_parts", 10, 36, "", "", "0", "0", "", {}},
+        BigCase{"mark_without_digits", 10, 10, "0", "1'", "0", "1", "", {}},
+        // What keyboards type, forgiven; what cannot be seen, named.
+        BigCase{"full_width_digits", 10, 16, "\uFF12\uFF15\uFF15", "\uFF15", "FF", "8", "", {}},
+        BigCase{"full_width_letters_either_case", 16, 10, "\uFF26\uFF46", "\uFF18", "255", "5", "", {}},
+        BigCase{"right_single_quote_is_the_mark", 10, 10, "0", "1\u20196", "0", "1", "6", {}},
+        BigCase{"prime_is_the_mark", 10, 10, "0", "1\u20326", "0", "1", "6", {}},
+        BigCase{"full_width_apostrophe_is_the_mark", 10, 10, "0", "1\uFF076", "0", "1", "6", {}},
+        BigCase{"minus_sign_is_the_sign", 10, 2, "\u22125", "", "-101", "0", "", {}},
+        BigCase{"blanks_around_each_part", 10, 16, " \t12\u00A0", "\u30005 ", "C", "8", "", {}},
+        BigCase{"blank_inside_is_named", 10, 10, "1 2", "", "1", "0", "", {"空白は使えません"}},
+        BigCase{"ideographic_space_inside_is_named", 10, 10, "1", "5\u30006", "1", "5", "", {"U+3000 は使えません"}},
+        BigCase{"zero_width_space_is_named", 10, 10, "1\u200B2", "", "1", "0", "", {"U+200B は使えません"}},
+        BigCase{"tab_inside_is_named", 10, 10, "1\t2", "", "1", "0", "", {"U+0009 は使えません"}},
+        BigCase{"full_width_stop_named_as_typed", 10, 10, "1\uFF21", "", "1", "0", "", {"\uFF21 は使えません"}},
+        BigCase{"second_typographic_mark", 10, 10, "0", "1\u20192\u20193", "0", "1", "2",
+                {"' は循環節の直前にだけつけてください"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(BigNumberCap, CountsEveryDigitOfTheFraction)
@@ -367,8 +386,11 @@ public:
     // Now and then a character that stops the reading.
     std::string MaybeStop()
     {
-        static const char* const kStops[] = {"x", "'", "-", ".", " ", "\xEF\xBC\x91"};
-        return Below(12) == 0 ? kStops[Below(6)] : "";
+        // Full-width 1, ’, U+3000 and U+200B besides ASCII: some are forgiven,
+        // and blanks only at either end of a part.
+        static const char* const kStops[] = {"x", "'", "-", ".", " ", "\xEF\xBC\x91", "\xE2\x80\x99", "\xE3\x80\x80",
+                                             "\xE2\x80\x8B"};
+        return Below(12) == 0 ? kStops[Below(std::size(kStops))] : "";
     }
 
 private:

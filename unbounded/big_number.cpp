@@ -2,6 +2,7 @@
 
 #include "arith/digits.h"
 #include "arith/notation.h"
+#include "arith/typed_text.h"
 #include "unbounded/fraction_expansion.h"
 #include "unbounded/radix_primes.h"
 
@@ -25,17 +26,29 @@ mpz_class Power(std::int32_t radix, std::size_t exponent)
     return power;
 }
 
+// Where the any-size mode's reading stopped, naming a character that cannot
+// be seen.
+void NoticeTypedStop(ReadStop stop, std::string_view rest, NoticeSink& notices)
+{
+    if (stop == ReadStop::BadChar)
+        NoticeUnusableNamed(rest, notices);
+    else
+        NoticeStop(stop, rest, notices);
+}
+
 }  // namespace
 
-BigRatio ReadBigRatio(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices)
+BigRatio ReadBigRatio(std::int32_t radix, std::string_view typedWhole, std::string_view typedFraction,
+                      NoticeSink& notices)
 {
-    const bool negative = whole.starts_with(kMinusSign);
-    if (negative) whole.remove_prefix(1);
+    const TypedText whole(typedWhole), fraction(typedFraction);
+    const bool negative = whole.Text().starts_with(kMinusSign);
+    const std::size_t first = negative ? 1 : 0;
 
-    const WholeDigits wholeDigits = ScanWhole(radix, whole, LetterCase::Either);
-    NoticeStop(wholeDigits.stop, whole.substr(wholeDigits.digits.size()), notices);
-    const FractionDigits digits = ScanFraction(radix, fraction, LetterCase::Either);
-    NoticeStop(digits.stop, fraction.substr(digits.stopAt), notices);
+    const WholeDigits wholeDigits = ScanWhole(radix, whole.Text().substr(first), LetterCase::Either);
+    NoticeTypedStop(wholeDigits.stop, whole.Typed(first + wholeDigits.digits.size()), notices);
+    const FractionDigits digits = ScanFraction(radix, fraction.Text(), LetterCase::Either);
+    NoticeTypedStop(digits.stop, fraction.Typed(digits.stopAt), notices);
 
     // 0.x'y = (x * (n^|y| - 1) + y) / (n^|x| * (n^|y| - 1)). The radix's
     // primes come out cheaply, as the writer takes out its own radix's.
@@ -89,6 +102,10 @@ std::optional<mpz_class> WriteWholePart(std::int32_t radix, const BigRatio& valu
     return numerator;
 }
 
+// A fraction of zero as the window's writer gives it, one digit 0, so that
+// both modes' results read the same.
+void WriteZeroFraction(WrittenFraction& fraction) { fraction.nonRecurring = "0"; }
+
 // Whether numerator/denominator (below 1) has an expansion that ends in the
 // radix: its denominator in lowest terms has no prime but the radix's.
 bool Ends(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator)
@@ -107,14 +124,16 @@ bool Ends(std::int32_t radix, const mpz_class& numerator, const mpz_class& denom
 
 }  // namespace
 
-Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view p, std::string_view q, NoticeSink& notices)
+Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view typedP, std::string_view typedQ,
+                                   NoticeSink& notices)
 {
-    const bool negative = p.starts_with(kMinusSign);
-    if (negative) p.remove_prefix(1);
-    const WholeDigits top = ScanWhole(radix, p, LetterCase::Either);
-    NoticeStop(top.stop, p.substr(top.digits.size()), notices);
-    const WholeDigits bottom = ScanWhole(radix, q, LetterCase::Either);
-    NoticeStop(bottom.stop, q.substr(bottom.digits.size()), notices);
+    const TypedText p(typedP), q(typedQ);
+    const bool negative = p.Text().starts_with(kMinusSign);
+    const std::size_t first = negative ? 1 : 0;
+    const WholeDigits top = ScanWhole(radix, p.Text().substr(first), LetterCase::Either);
+    NoticeTypedStop(top.stop, p.Typed(first + top.digits.size()), notices);
+    const WholeDigits bottom = ScanWhole(radix, q.Text(), LetterCase::Either);
+    NoticeTypedStop(bottom.stop, q.Typed(bottom.digits.size()), notices);
     BigRatio value{DigitsValue(radix, top.digits), DigitsValue(radix, bottom.digits)};
     if (value.denominator == 0) return Fail(MessageId::ZeroDenominator);
     if (negative) value.numerator = -value.numerator;
@@ -141,7 +160,10 @@ WrittenNumber WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uin
     const std::optional<mpz_class> numerator = WriteWholePart(radix, value, written);
     if (!numerator) return written;
     WrittenFraction& fraction = written.fraction.emplace();
-    if (*numerator == 0) return written;
+    if (*numerator == 0) {
+        WriteZeroFraction(fraction);
+        return written;
+    }
     // An expansion that ends is written exactly when it ends within count
     // digits; the writer finds its length from the radix's primes at once,
     // so a count far past it costs nothing.
@@ -162,7 +184,11 @@ WrittenNumber WriteBigNumber(std::int32_t radix, const BigRatio& value, const Di
     const std::optional<mpz_class> numerator = WriteWholePart(radix, value, written);
     if (!numerator) return written;
     WrittenFraction& fraction = written.fraction.emplace();
-    if (*numerator != 0 && !ExpandFraction(radix, *numerator, value.denominator, cap.digits, fraction)) {
+    if (*numerator == 0) {
+        WriteZeroFraction(fraction);
+        return written;
+    }
+    if (!ExpandFraction(radix, *numerator, value.denominator, cap.digits, fraction)) {
         written.fraction.reset();
         written.error = DigitLimitError(cap);
     }

@@ -29,8 +29,10 @@ struct BigRatio {
 };
 
 // WHOLE and FRACTION texts in the radix: a "-" in front of the whole part
-// makes the number negative, letters of either case are digits, and reading
-// stops with a notice as in the window's readers. Empty parts read as 0.
+// makes the number negative, letters of either case are digits, what
+// keyboards type is forgiven (TypedText), and reading stops with a notice as
+// in the window's readers, one that names a character that cannot be seen.
+// Empty parts read as 0.
 mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices);
 
 // The same, the factors of the radix's primes taken out, other common
@@ -38,8 +40,8 @@ mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_
 BigRatio ReadBigRatio(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices);
 
 // P/Q texts in the radix: a "-" in front of P makes the value negative,
-// letters of either case are digits, and reading each stops with a notice
-// as a whole part's does; an empty P is 0. The zero-denominator error for
+// letters of either case are digits, typing is forgiven, and reading each
+// stops with a notice as a whole part's does; an empty P is 0. The zero-denominator error for
 // Q = 0.
 Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view p, std::string_view q, NoticeSink& notices);
 

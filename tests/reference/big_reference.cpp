@@ -1,5 +1,7 @@
 #include "reference/big_reference.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zunabi::reference {
@@ -19,6 +21,51 @@ int DigitOf(int radix, char c)
 int UpperDigitOf(int radix, char c)
 {
     return (c >= 'a' && c <= 'z') ? -1 : DigitOf(radix, c);
+}
+
+// UTF-8 of a code point below U+10000.
+std::string Encoded(unsigned c)
+{
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// What the mode forgives, as a list of texts and what each reads as.
+std::vector<std::pair<std::string, char>> ForgivenForms()
+{
+    std::vector<std::pair<std::string, char>> forms;
+    for (unsigned c = 0x21; c <= 0x7E; ++c) forms.emplace_back(Encoded(0xFEE0 + c), static_cast<char>(c));
+    for (unsigned mark : {0x2019u, 0x2032u}) forms.emplace_back(Encoded(mark), '\'');
+    forms.emplace_back(Encoded(0x2212), '-');
+    return forms;
+}
+
+std::string Forgive(std::string_view typed)
+{
+    static const std::vector<std::pair<std::string, char>> forms = ForgivenForms();
+    static const std::string blanks[] = {" ", "\t", Encoded(0xA0), Encoded(0x3000)};
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string& blank : blanks) {
+            while (typed.starts_with(blank)) typed.remove_prefix(blank.size()), trimmed = true;
+            while (typed.ends_with(blank)) typed.remove_suffix(blank.size()), trimmed = true;
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < typed.size();) {
+        bool replaced = false;
+        for (const auto& [form, ascii] : forms)
+            if (typed.substr(i).starts_with(form)) {
+                text += ascii;
+                i += form.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) text += typed[i++];
+    }
+    return text;
 }
 
 mpz_class Pow(int radix, std::size_t e)
@@ -77,8 +124,10 @@ bool PowerIsOne(int radix, std::size_t e, const mpz_class& modulus)
 
 }  // namespace
 
-BigRead ReadBigText(int radix, std::string_view whole, std::string_view fraction)
+BigRead ReadBigText(int radix, std::string_view typedWhole, std::string_view typedFraction)
 {
+    const std::string forgivenWhole = Forgive(typedWhole), forgivenFraction = Forgive(typedFraction);
+    std::string_view whole = forgivenWhole, fraction = forgivenFraction;
     BigRead read;
     const bool negative = !whole.empty() && whole[0] == '-';
     if (negative) whole.remove_prefix(1);

@@ -20,7 +20,9 @@ struct BigRead {
     std::size_t notices = 0;  // how many the reading must show: 0, 1 or 2
 };
 
-// WHOLE.FRACTION read as the unbounded mode reads it: "-" first, either case.
+// WHOLE.FRACTION read as the unbounded mode reads it: "-" first, either
+// case, full-width forms, typographic marks and blanks around each part
+// forgiven.
 BigRead ReadBigText(int radix, std::string_view whole, std::string_view fraction);
 
 // How many digits the fraction of value has in the radix (pre-period plus

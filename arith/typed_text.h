@@ -1,0 +1,36 @@
+// What keyboards type beside the notation's own characters, forgiven in the
+// any-size mode: an input method's full-width digits and letters, smart
+// punctuation's apostrophes, blanks around the number. The window's mode
+// reads the text as it is.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zunabi {
+
+class TypedText {
+public:
+    // typed must outlive this.
+    explicit TypedText(std::string_view typed);
+    TypedText(const TypedText&) = delete;
+    TypedText& operator=(const TypedText&) = delete;
+
+    // The text as the reader takes it: the full-width forms of U+FF01 to
+    // U+FF5E as their ASCII characters, ’ (U+2019), ′ (U+2032) as the
+    // recurring mark, − (U+2212) as the minus sign, and no blank (space,
+    // tab, U+00A0, U+3000) at either end. Without any of these, typed itself.
+    std::string_view Text() const { return text_; }
+
+    // The typed text from the character that became Text()[at] on, for a
+    // notice to name what was typed; at <= Text().size().
+    std::string_view Typed(std::size_t at) const;
+
+private:
+    std::string_view typed_;  // without the blanks around it
+    std::string forgiven_;    // empty while typed_ needs no forgiving
+    std::string_view text_;
+};
+
+}  // namespace zunabi
