@@ -62,7 +62,10 @@ public:
     {
         NumberOutcome outcome = ConvertLine(options_, number, withValue_);
         if (options_.strict) outcome.StopAtFirstNotice();
-        if (outcome.error) failed_ = true;
+        if (outcome.error) {
+            failed_ = true;
+            SayWindowLimits(*outcome.error);
+        }
         writer_->Write(number, outcome, lineNumber, out_, err_);
         out_.EndLine();
         return out_.Error() == 0;
@@ -102,12 +105,24 @@ public:
     }
 
 private:
+    // The window's model stops ordinary numbers; the first time in a run,
+    // say why and what lifts it.
+    void SayWindowLimits(const Said& error)
+    {
+        if (options_.unbounded || saidWindowLimits_) return;
+        if (error.code != MessageCode(MessageId::IntOverflow) && error.code != MessageCode(MessageId::RangeError)) return;
+        saidWindowLimits_ = true;
+        err_.Write(kWindowLimits);
+        err_.EndLine();
+    }
+
     const Options& options_;
     OutputBuffer out_;
     OutputBuffer err_;
     std::unique_ptr<LineWriter> writer_;
     bool withValue_;
     bool failed_ = false;
+    bool saidWindowLimits_ = false;
 };
 
 int ConvertEach(const Options& options, Run& run, int in)
@@ -152,9 +167,9 @@ int Say(const std::string& text, int out, int err)
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, int in, int out, int err)
+int RunCli(const std::vector<std::string>& args, Language language, int in, int out, int err)
 {
-    const Command command = ParseCommandLine(args);
+    const Command command = ParseCommandLine(args, language);
     if (std::holds_alternative<ShowHelp>(command)) return Say(kHelpText, out, err);
     if (std::holds_alternative<ShowVersion>(command))
         return Say(std::string("zunabi-cli ") + kVersion + "\nLicense: " + kLicence + "\n", out, err);

@@ -20,17 +20,17 @@ public:
     {
         // A notice that stopped its number is said once, as its error.
         if (!outcome.stoppedByNotice)
-            for (const std::string& notice : outcome.notices) {
+            for (const Said& notice : outcome.notices) {
                 if (lineNumber > 0) {
                     err.Write(std::to_string(lineNumber));
                     err.Write(": ");
                 }
-                err.Write(notice);
+                err.Write(notice.text);
                 err.EndLine();
             }
         if (!outcome.HasResult()) {
             out.Write("error: ");
-            out.Write(outcome.error.value_or(""));
+            if (outcome.error) out.Write(outcome.error->text);
             return;
         }
         if (outcome.ratio) {
@@ -38,6 +38,7 @@ public:
             return;
         }
         out.Write(*outcome.whole);
+        if (outcome.WholeOnly()) return;
         out.Write('.');
         for (std::string_view piece : FractionTextPieces(*outcome.fraction)) out.Write(piece);
     }
@@ -47,31 +48,35 @@ public:
 // U+FFFD. Keys in a fixed order: input, result, whole, fraction,
 // non_recurring, recurring, then cut with --digits, numerator, denominator,
 // notices, error. With --ratio the result is P/Q, and the parts are null.
+// Each notice, and the error, is {"code", "text"}.
 class JsonLines : public LineWriter {
+    using Json = nlohmann::ordered_json;
+    static Json Saying(const Said& said) { return {{"code", said.code}, {"text", said.text}}; }
+
 public:
     explicit JsonLines(bool sayCut) : sayCut_(sayCut) {}
     bool NeedsValue() const override { return true; }
     void Write(std::string_view input, const NumberOutcome& outcome, long, OutputBuffer& out,
                OutputBuffer&) const override
     {
-        using Json = nlohmann::ordered_json;
         const bool result = outcome.HasResult();
         const std::string fraction = outcome.fraction ? FractionText(*outcome.fraction) : std::string();
         Json line;
         line["input"] = std::string(input);
-        line["result"] = !result         ? Json(nullptr)
-                         : outcome.ratio ? Json(*outcome.ratio)
-                                         : Json(JoinNumber(*outcome.whole, fraction));
+        line["result"] = !result               ? Json(nullptr)
+                         : outcome.ratio       ? Json(*outcome.ratio)
+                         : outcome.WholeOnly() ? Json(*outcome.whole)
+                                               : Json(JoinNumber(*outcome.whole, fraction));
         line["whole"] = outcome.whole ? Json(*outcome.whole) : Json(nullptr);
         line["fraction"] = outcome.fraction ? Json(fraction) : Json(nullptr);
         line["non_recurring"] = outcome.fraction ? Json(outcome.fraction->nonRecurring) : Json(nullptr);
         line["recurring"] = outcome.fraction ? Json(outcome.fraction->recurring) : Json(nullptr);
         if (sayCut_) line["cut"] = outcome.fraction ? Json(outcome.fraction->cut) : Json(nullptr);
-        const bool haveValue = outcome.value && result;
-        line["numerator"] = haveValue ? Json(outcome.value->numerator) : Json(nullptr);
-        line["denominator"] = haveValue ? Json(outcome.value->denominator) : Json(nullptr);
-        line["notices"] = outcome.notices;
-        line["error"] = outcome.error ? Json(*outcome.error) : Json(nullptr);
+        line["numerator"] = outcome.value ? Json(outcome.value->numerator) : Json(nullptr);
+        line["denominator"] = outcome.value ? Json(outcome.value->denominator) : Json(nullptr);
+        Json& notices = line["notices"] = Json::array();
+        for (const Said& notice : outcome.notices) notices.push_back(Saying(notice));
+        line["error"] = outcome.error ? Saying(*outcome.error) : Json(nullptr);
         out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 

@@ -1,6 +1,9 @@
 #include "cli/cli_run.h"
+#include "cli/options.h"
 
 #include <unistd.h>
+
+#include <cstdlib>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,6 +19,8 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
     zunabi::cli::EndWhenGmpFindsNoMemory();
-    return zunabi::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), STDIN_FILENO, STDOUT_FILENO,
-                               STDERR_FILENO);
+    const zunabi::Language language = zunabi::cli::MessageLanguage(
+        std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+    return zunabi::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), language, STDIN_FILENO,
+                               STDOUT_FILENO, STDERR_FILENO);
 }

@@ -11,30 +11,38 @@ namespace {
 // Notices kept as the lines the tool says them in.
 class CollectedNotices : public NoticeSink {
 public:
-    explicit CollectedNotices(std::vector<std::string>& notices) : notices_(notices) {}
+    CollectedNotices(std::vector<Said>& notices, Language language) : notices_(notices), language_(language) {}
     void ShowMessage(const Message& notice) noexcept override
     {
         try {
-            notices_.push_back(MessageText(notice));
+            notices_.push_back({MessageCode(notice.id), MessageText(notice, language_)});
         } catch (...) {
         }
     }
 
 private:
-    std::vector<std::string>& notices_;
+    std::vector<Said>& notices_;
+    Language language_;
 };
 
+Said ErrorSaid(const Message& error, Language language)
+{
+    return {MessageCode(error.id), ErrorReportText(error, language)};
+}
+
 template <class Value>
-void TakeConversion(Conversion<Value>&& conversion, bool withValue, NumberOutcome& outcome)
+void TakeConversion(Conversion<Value>&& conversion, bool withValue, Language language, NumberOutcome& outcome)
 {
     WrittenNumber& written = conversion.written;
     // Decimal digits of a long value cost more than the conversion itself, so
-    // they are made only when asked for.
-    if (withValue && written.Complete()) outcome.value = AsRatio(*conversion.value);
+    // they are made only when asked for. A notice means the number was not
+    // read in full: what was read is the result's value, no error's.
+    if (withValue && conversion.value && (written.Complete() || outcome.notices.empty()))
+        outcome.value = AsRatio(*conversion.value);
     outcome.whole = std::move(written.whole);
     outcome.fraction = std::move(written.fraction);
     outcome.ratio = std::move(written.ratio);
-    if (written.error) outcome.error = ErrorReportText(*written.error);
+    if (written.error) outcome.error = ErrorSaid(*written.error, language);
 }
 
 }  // namespace
@@ -55,16 +63,18 @@ NumberOutcome ConvertLine(const Options& options, std::string_view number, bool 
 {
     NumberOutcome outcome;
     if (!options.radices) {
-        outcome.error = ErrorReportText(options.radices.Error());
+        outcome.error = ErrorSaid(options.radices.Error(), options.language);
         return outcome;
     }
-    CollectedNotices notices(outcome.notices);
+    CollectedNotices notices(outcome.notices, options.language);
     const NumberText text = ReadNumberText(number);
+    outcome.pointless = !text.ratio && number.find('.') == std::string_view::npos;
     if (options.unbounded)
         TakeConversion(ConvertBigNumber(*options.radices, text, options.maxDigits, notices, options.writing), withValue,
-                       outcome);
+                       options.language, outcome);
     else
-        TakeConversion(ConvertNumber(*options.radices, text, notices, options.writing), withValue, outcome);
+        TakeConversion(ConvertNumber(*options.radices, text, notices, options.writing), withValue, options.language,
+                       outcome);
     return outcome;
 }
 

@@ -13,20 +13,32 @@
 
 namespace zunabi::cli {
 
+// A notice or an error as the tool says it, with its code for scripts.
+struct Said {
+    std::string_view code;  // MessageCode's
+    std::string text;       // in the options' language
+};
+
 struct NumberOutcome {
     // Made once a number: a constructor of its own sets only what it must,
     // where the implicit one zeroes every byte first.
     NumberOutcome() {}
 
-    std::vector<std::string> notices;
+    std::vector<Said> notices;
     std::optional<std::string> whole;  // written to the target row, when it was
     std::optional<WrittenFraction> fraction;
     std::optional<std::string> ratio;   // the result as P/Q, when asked for instead
-    std::optional<DecimalRatio> value;  // the exact value of the result, when asked for
-    std::optional<std::string> error;   // the error-report text
+    // The exact value, when asked for and the number was read in full: that
+    // of the result, or of the number an error stopped after reading.
+    std::optional<DecimalRatio> value;
+    std::optional<Said> error;          // its text the error-report text
     bool stoppedByNotice = false;       // the error is the first notice
+    bool pointless = false;             // the number was written without a point, and is no P/Q
 
     bool HasResult() const { return !error && ((whole && fraction) || ratio); }
+
+    // A number written without a point is answered without one.
+    bool WholeOnly() const { return pointless && !ratio && fraction && FractionText(*fraction) == "0"; }
 
     // Strict mode: the first notice stops the number as an error would, and
     // as the readers notice before anything is written, nothing was.

@@ -41,10 +41,17 @@ struct Options {
     bool strict = false;               // a notice stops its number as an error does
     OutputFormat format = OutputFormat::Plain;
     bool lineBuffered = false;         // flush after every line
-    bool unbounded = false;            // any size, a sign, either case
-    DigitCap maxDigits{kDefaultMaxDigits, kMaxDigitsOption};  // of a fraction, in the unbounded mode
+    bool unbounded = true;             // any size, a sign, either case; --window: the window's 32 bits
+    DigitCap maxDigits{kDefaultMaxDigits, kMaxDigitsOption};  // of a fraction, in the any-size mode
     Writing writing;                   // exact, the first --digits N, or --ratio
+    Language language = Language::English;  // of the notices and errors
 };
+
+// The language of the messages, as command-line tools choose it: the first
+// of LC_ALL, LC_MESSAGES and LANG that is set and not empty; Japanese when
+// it begins with "ja", English otherwise. From the value alone, so that it
+// holds where no locale is installed.
+Language MessageLanguage(const char* lcAll, const char* lcMessages, const char* lang);
 
 // What was asked for instead of a conversion.
 struct ShowHelp {};
@@ -56,9 +63,11 @@ struct UsageError {
 
 using Command = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 
-// Options may come in any order and between numbers; "--" ends them, so that
-// a number may begin with "-". --help and --version win over everything.
-Command ParseCommandLine(const std::vector<std::string>& args);
+// Options may come in any order and between numbers; an argument that
+// begins with "-" and then a digit or "." is a number, and "--" ends the
+// options so that any number may begin with "-". --help and --version win
+// over everything.
+Command ParseCommandLine(const std::vector<std::string>& args, Language language = Language::English);
 
 extern const char* const kHelpText;
 

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -66,6 +67,9 @@ CliRun RunCliProcess(const std::vector<std::string>& args, const CliSetup& setup
             fdOut = open(setup.stdoutPath ? setup.stdoutPath : out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         }
         const int fdErr = open(setup.stderrPath ? setup.stderrPath : err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (setup.emptyEnvironment) clearenv();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+        for (const std::string& variable : setup.locale) putenv(const_cast<char*>(variable.c_str()));
         if (setup.memoryLimitMiB > 0) LimitMemory(setup.memoryLimitMiB);
         dup2(fdIn, 0);
         dup2(fdOut, 1);

@@ -23,6 +23,11 @@ struct CliSetup {
     std::size_t memoryLimitMiB = 0;
     bool stdoutClosedPipe = false;     // a pipe whose reader has gone
     bool ignoreSigpipe = false;
+    // The locale variables the tool sees, LC_ALL, LC_MESSAGES and LANG
+    // otherwise unset whatever the caller's: Japanese, the window's language,
+    // unless a test says otherwise.
+    std::vector<std::string> locale{"LANG=ja_JP.UTF-8"};
+    bool emptyEnvironment = false;  // as under env -i: nothing but locale
 };
 
 CliRun RunCliProcess(const std::vector<std::string>& args, const CliSetup& setup = {});

@@ -12,12 +12,17 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 namespace {
 
 namespace ref = zunabi::reference;
 using Json = nlohmann::json;
+
+// Said once a run on the first overflow or range error under --window.
+constexpr const char* kWindowLimits =
+    "zunabi-cli: --window keeps the window's 32-bit limits; without it numbers of any size convert";
 
 constexpr const char* kTryHelp = "Try 'zunabi-cli --help' for more information.\n";
 
@@ -50,65 +55,67 @@ INSTANTIATE_TEST_SUITE_P(
                 "11110001001000000.01'111011111110100010011000001000110001101111001011010101100100\n", "", 0},
         CliCase{"to_radix_36_with_equals", {"--to=36", "123456.48'428571"}, "", "2N9C.H'FMU18\n", "", 0},
         CliCase{"from_hex", {"--from", "16", "1E240.'5"}, "", "123456.'3\n", "", 0},
-        CliCase{"several_numbers", {"--to", "2", "5", "0.5", ".25"}, "", "101.0\n0.1\n0.01\n", "", 0},
-        CliCase{"overflow_is_one_line", {"--from", "16", "1E240.7'BFA2608C6F2D593", "1.8"}, "",
-                "error: 整数のオーバーフロー.\n1.5\n", "", 1},
-        CliCase{"range_error_is_one_line", {"--to", "16", "1.12341"}, "", "error: 範囲チェックエラー.\n", "", 1},
-        CliCase{"radix_not_an_integer", {"--to", "abc", "1.5", "2"}, "",
+        CliCase{"several_numbers", {"--to", "2", "5", "0.5", ".25"}, "", "101\n0.1\n0.01\n", "", 0},
+        CliCase{"overflow_is_one_line", {"--window", "--from", "16", "1E240.7'BFA2608C6F2D593", "1.8"}, "",
+                "error: 整数のオーバーフロー.\n1.5\n", std::string(kWindowLimits) + "\n", 1},
+        CliCase{"range_error_is_one_line", {"--window", "--to", "16", "1.12341", "1.12341"}, "",
+                "error: 範囲チェックエラー.\nerror: 範囲チェックエラー.\n", std::string(kWindowLimits) + "\n", 1},
+        CliCase{"radix_not_an_integer", {"--window", "--to", "abc", "1.5", "2"}, "",
                 "error: 'abc' は整数ではありません.\nerror: 'abc' は整数ではありません.\n", "", 1},
-        CliCase{"radix_corrected_said_once", {"--to", "37", "10.5", "11"}, "", "A.8\nB.0\n",
+        CliCase{"radix_corrected_said_once", {"--window", "--to", "37", "10.5", "11"}, "", "A.8\nB\n",
                 "zunabi-cli: radix 37 is not from 2 to 36; using 16\n", 0},
-        CliCase{"notices_in_window_order", {"--to", "10", "1x.2y"}, "", "1.2\n",
+        CliCase{"notices_in_window_order", {"--window", "--to", "10", "1x.2y"}, "", "1.2\n",
                 "x は使えません\ny は使えません\n", 0},
-        CliCase{"double_dash_allows_minus", {"--to", "16", "--", "-5.3"}, "", "0.4'C\n", "- は使えません\n", 0},
-        CliCase{"negative_radix_value", {"--from", "-16", "FF"}, "", "255.0\n",
+        CliCase{"double_dash_allows_minus", {"--window", "--to", "16", "--", "-5.3"}, "", "0.4'C\n", "- は使えません\n", 0},
+        CliCase{"negative_radix_value", {"--window", "--from", "-16", "FF"}, "", "255\n",
                 "zunabi-cli: radix -16 is not from 2 to 36; using 16\n", 0},
-        CliCase{"filter_numbers_notices_by_line", {"--to", "16"}, "255.5\r\n1x.5\n\n10.1'6",
-                "FF.8\n1.8\n0.0\nA.2'A\n", "2: x は使えません\n", 0},
-        CliCase{"filter_notice_on_second_line", {"--from", "2"}, "1.1\n2\n", "1.5\n0.0\n", "2: 2 は使えません\n", 0},
-        CliCase{"filter_million_digit_line", {"--to", "16"}, std::string(1'000'000, '0') + ".5\n", "0.8\n", "",
+        CliCase{"filter_numbers_notices_by_line", {"--window", "--to", "16"}, "255.5\r\n1x.5\n\n10.1'6",
+                "FF.8\n1.8\n0\nA.2'A\n", "2: x は使えません\n", 0},
+        CliCase{"filter_notice_on_second_line", {"--window", "--from", "2"}, "1.1\n2\n", "1.5\n0\n", "2: 2 は使えません\n", 0},
+        CliCase{"filter_million_digit_line", {"--window", "--to", "16"}, std::string(1'000'000, '0') + ".5\n", "0.8\n", "",
                 0},
-        CliCase{"filter_lines_across_reads", {"--to", "16"}, std::string(70'000, '0') + "1.5\n" + "2\n", "1.8\n2.0\n",
+        CliCase{"filter_lines_across_reads", {"--window", "--to", "16"}, std::string(70'000, '0') + "1.5\n" + "2\n", "1.8\n2\n",
                 "", 0},
-        CliCase{"strict_bad_character_stops_that_number", {"--strict", "--from", "16", "ff", "1.8"}, "",
+        CliCase{"strict_bad_character_stops_that_number", {"--window", "--strict", "--from", "16", "ff", "1.8"}, "",
                 "error: f は使えません\n1.5\n", "", 1},
-        CliCase{"strict_second_apostrophe", {"--to", "16", "--strict", "0.1'2'3"}, "",
+        CliCase{"strict_second_apostrophe", {"--window", "--to", "16", "--strict", "0.1'2'3"}, "",
                 "error: ' は循環節の直前にだけつけてください\n", "", 1},
-        CliCase{"strict_first_notice_wins_over_later_error", {"--to", "16", "--strict", "5z.1234567890"}, "",
+        CliCase{"strict_first_notice_wins_over_later_error", {"--window", "--to", "16", "--strict", "5z.1234567890"}, "",
                 "error: z は使えません\n", "", 1},
         CliCase{"strict_clean_numbers_as_before", {"--strict", "--to", "16", "255.5"}, "", "FF.8\n", "", 0},
-        CliCase{"strict_filter", {"--from", "2", "--strict"}, "1.1\n2\n", "1.5\nerror: 2 は使えません\n", "", 1},
+        CliCase{"strict_filter", {"--window", "--from", "2", "--strict"}, "1.1\n2\n", "1.5\nerror: 2 は使えません\n", "", 1},
         CliCase{"options_after_numbers", {"255.5", "--to", "2", "--line-buffered"}, "", "11111111.1\n", "", 0},
-        CliCase{"unbounded_past_64_bits", {"--unbounded", "--to", "16", "18446744073709551615"}, "",
-                "FFFFFFFFFFFFFFFF.0\n", "", 0},
+        CliCase{"unbounded_past_64_bits", {"--to", "16", "18446744073709551615"}, "",
+                "FFFFFFFFFFFFFFFF\n", "", 0},
         CliCase{"unbounded_sign", {"--unbounded", "--to", "2", "--", "-5.3", "-0.0"}, "", "-101.0'1001\n0.0\n", "", 0},
-        CliCase{"unbounded_either_case", {"--from", "16", "--unbounded", "ff.8"}, "", "255.5\n", "", 0},
-        CliCase{"unbounded_recurring_top_digit_carries", {"--unbounded", "--to", "10", "0.'9"}, "", "1.0\n", "", 0},
-        CliCase{"unbounded_cap_names_itself", {"--unbounded", "--max-digits", "5", "--to", "10", "0.'000000001", "1.5"},
+        CliCase{"unbounded_either_case", {"--from", "16", "ff.8"}, "", "255.5\n", "", 0},
+        CliCase{"unbounded_recurring_top_digit_carries", {"--to", "10", "0.'9"}, "", "1.0\n", "", 0},
+        CliCase{"unbounded_cap_names_itself", {"--max-digits", "5", "--to", "10", "0.'000000001", "1.5"},
                 "", "error: 小数部の桁数が --max-digits 5 を超えます.\n1.5\n", "", 1},
         CliCase{"unbounded_cap_largest_with_leading_zeros",
                 {"--unbounded", "--max-digits", "09223372036854775807", "--to", "10", "0.'3", "0.5"}, "", "0.'3\n0.5\n",
                 "", 0},
-        CliCase{"unbounded_cap_past_32_bits_names_itself", {"--unbounded", "--max-digits=4294967297", "--to", "2", "0.5"},
+        CliCase{"unbounded_cap_past_32_bits_names_itself", {"--max-digits=4294967297", "--to", "2", "0.5"},
                 "", "0.1\n", "", 0},
-        CliCase{"unbounded_notice", {"--unbounded", "--from", "16", "fx.8"}, "", "15.5\n", "x は使えません\n", 0},
-        CliCase{"unbounded_strict", {"--unbounded", "--strict", "--from", "16", "fx.8"}, "", "error: x は使えません\n",
+        CliCase{"unbounded_notice", {"--from", "16", "fx.8"}, "", "15.5\n", "x は使えません\n", 0},
+        CliCase{"unbounded_strict", {"--strict", "--from", "16", "fx.8"}, "", "error: x は使えません\n",
                 "", 1},
-        CliCase{"unbounded_radix_corrected", {"--unbounded", "--to", "99", "255"}, "", "FF.0\n",
+        CliCase{"unbounded_radix_corrected", {"--to", "99", "255"}, "", "FF\n",
                 "zunabi-cli: radix 99 is not from 2 to 36; using 16\n", 0},
-        CliCase{"unbounded_radix_not_an_integer", {"--unbounded", "--to", "abc", "1"}, "",
+        CliCase{"unbounded_radix_not_an_integer", {"--to", "abc", "1"}, "",
                 "error: 'abc' は整数ではありません.\n", "", 1},
         CliCase{"unbounded_filter", {"--unbounded", "--from", "2"}, "-1.1\n" + std::string(200, '1') + "\n",
-                "-1.5\n1606938044258990275541962092341162602522202993782792835301375.0\n", "", 0},
+                "-1.5\n1606938044258990275541962092341162602522202993782792835301375\n", "", 0},
         CliCase{"value_typed_as_p_over_q", {"--to", "4", "1/7"}, "", "0.'021\n", "", 0},
-        CliCase{"p_over_q_notices_and_zero_denominator", {"--to", "10", "3x/4", "1/0", "5/"}, "",
+        CliCase{"p_over_q_notices_and_zero_denominator", {"--window", "--to", "10", "3x/4", "1/0", "5/"}, "",
                 "0.75\nerror: 分母が 0 です.\nerror: 分母が 0 です.\n", "x は使えません\n", 1},
-        CliCase{"p_over_q_past_32_bits", {"--to", "2", "2147483647/2"}, "", "error: 整数のオーバーフロー.\n", "", 1},
-        CliCase{"unbounded_negative_p_over_q", {"--unbounded", "--from", "16", "--", "-ff/3", "1/7"}, "",
+        CliCase{"p_over_q_past_32_bits", {"--window", "--to", "2", "2147483647/2"}, "", "error: 整数のオーバーフロー.\n",
+                std::string(kWindowLimits) + "\n", 1},
+        CliCase{"unbounded_negative_p_over_q", {"--from", "16", "--", "-ff/3", "1/7"}, "",
                 "-85.0\n0.'142857\n", "", 0},
         CliCase{"hex_to_binary", {"--from", "16", "--to", "2", "FF.8"}, "", "11111111.1\n", "", 0},
         CliCase{"radix_5_to_7", {"--from", "5", "--to", "7", "2.3"}, "", "2.'4125\n", "", 0},
-        CliCase{"each_radix_set_back", {"--to", "99", "--from", "1", "F"}, "", "F.0\n",
+        CliCase{"each_radix_set_back", {"--window", "--to", "99", "--from", "1", "F"}, "", "F\n",
                 "zunabi-cli: radix 1 is not from 2 to 36; using 16\nzunabi-cli: radix 99 is not from 2 to 36; using 16\n",
                 0},
         CliCase{"pair_with_a_radix_that_is_no_integer", {"--from", "16", "--to", "zz", "1"}, "",
@@ -116,23 +123,35 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"ratio_out", {"--from", "12", "--ratio", "0.'7AB", "0.6"}, "", "1139/1727\n1/2\n", "", 0},
         CliCase{"ratio_out_in_the_target_radix", {"--to", "16", "--ratio", "123456.48'428571", "0.12341"}, "",
                 "526A853/2BC\n3035/186A0\n", "", 0},
-        CliCase{"unbounded_ratio_out_with_sign", {"--unbounded", "--from", "10", "--to", "2", "--ratio", "--", "-6.4"},
+        CliCase{"unbounded_ratio_out_with_sign", {"--from", "10", "--to", "2", "--ratio", "--", "-6.4"},
                 "", "-100000/101\n", "", 0},
-        CliCase{"first_digits_unbounded", {"--unbounded", "--to", "2", "--digits", "10", "0.1"}, "", "0.0001100110…\n",
+        CliCase{"first_digits_unbounded", {"--to", "2", "--digits", "10", "0.1"}, "", "0.0001100110…\n",
                 "", 0},
-        CliCase{"first_digits_past_the_cap", {"--unbounded", "--max-digits", "3", "--to", "10", "--digits=8", "0.'142857"},
+        CliCase{"first_digits_past_the_cap", {"--max-digits", "3", "--to", "10", "--digits=8", "0.'142857"},
                 "", "0.14285714…\n", "", 0},
-        CliCase{"first_digits_ending_within", {"--to", "2", "--digits", "10", "0.5", "0.75"}, "", "0.1\n0.11\n", "", 0},
-        CliCase{"first_digits_most_on_an_ending_fraction", {"--unbounded", "--to", "10", "--digits", "9223372036854775807",
+        CliCase{"first_digits_ending_within", {"--window", "--to", "2", "--digits", "10", "0.5", "0.75"}, "", "0.1\n0.11\n", "", 0},
+        CliCase{"first_digits_most_on_an_ending_fraction", {"--to", "10", "--digits", "9223372036854775807",
                                                              "1/4", "0.4'9"},
                 "", "0.25\n0.5\n", "", 0},
-        CliCase{"first_digits_past_memory", {"--to", "10", "--digits", "9223372036854775807", "1/4", "1/3"}, "",
+        CliCase{"first_digits_past_memory", {"--window", "--to", "10", "--digits", "9223372036854775807", "1/4", "1/3"}, "",
                 "0.25\n", "zunabi-cli: memory exhausted\n", 2},
         CliCase{"unbounded_first_digits_past_memory",
                 {"--unbounded", "--to", "10", "--digits", "9223372036854775807", "1/3"}, "", "",
                 "zunabi-cli: memory exhausted\n", 2},
-        CliCase{"first_digits_keep_the_window_errors", {"--to", "16", "--digits", "2", "1.12341"}, "",
-                "error: 範囲チェックエラー.\n", "", 1}),
+        CliCase{"first_digits_keep_the_window_errors", {"--window", "--to", "16", "--digits", "2", "1.12341"}, "",
+                "error: 範囲チェックエラー.\n", std::string(kWindowLimits) + "\n", 1},
+        CliCase{"minus_digit_is_a_number", {"--to", "2", "-5.3", "-.5"}, "", "-101.0'1001\n-0.1\n", "", 0},
+        CliCase{"window_reads_minus_as_a_character", {"--window", "--to", "16", "-5.3"}, "", "0.4'C\n",
+                "- は使えません\n", 0},
+        CliCase{"window_limits_said_on_overflow_only", {"--window", "--to", "16", "1x", "2147483647", "3.14159"}, "",
+                "1\nerror: 整数のオーバーフロー.\nerror: 範囲チェックエラー.\n",
+                "x は使えません\n" + std::string(kWindowLimits) + "\n", 1},
+        CliCase{"typing_forgiven_by_default", {"--to", "16", "\uFF12\uFF15\uFF15.\uFF15", "0.1\u20196", " 12 "}, "",
+                "FF.8\n0.2'A\nC\n", "", 0},
+        CliCase{"window_reads_typing_as_it_is", {"--window", "--to", "16", "\uFF12\uFF15\uFF15", "0.1\u20196"}, "",
+                "0\n0.1'9\n", "\uFF12 は使えません\n\u2019 は使えません\n", 0},
+        CliCase{"unbounded_is_the_default_by_name", {"--unbounded", "--to", "16", "18446744073709551616"}, "",
+                "10000000000000000\n", "", 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct UsageCase {
@@ -163,10 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"digits_of_zero", {"--to", "16", "--digits", "0"},
                               "option '--digits' needs a count of at least 1, not '0'"},
                     UsageCase{"unknown_option", {"--base", "16"}, "unknown option '--base'"},
-                    UsageCase{"minus_number_without_double_dash", {"--to", "16", "-5.3"}, "unknown option '-5.3'"},
+                    UsageCase{"minus_letter_is_an_option", {"--to", "16", "-f"}, "unknown option '-f'"},
                     UsageCase{"flag_with_value", {"--to", "16", "--json=yes"}, "option '--json' takes no value"},
-                    UsageCase{"cap_without_unbounded", {"--to", "16", "--max-digits", "5"},
-                              "option '--max-digits' needs --unbounded"},
+                    UsageCase{"cap_with_window", {"--to", "16", "--max-digits", "5", "--window"},
+                              "option '--max-digits' does not apply with --window"},
+                    UsageCase{"window_and_unbounded", {"--window", "--to", "16", "--unbounded"},
+                              "give --window or --unbounded, not both"},
                     UsageCase{"cap_of_zero", {"--unbounded", "--to", "16", "--max-digits=0"},
                               "option '--max-digits' needs a count of at least 1, not '0'"},
                     UsageCase{"cap_missing", {"--unbounded", "--to", "16", "--max-digits"},
@@ -181,12 +202,67 @@ INSTANTIATE_TEST_SUITE_P(
                               "option '--max-digits' needs a count of at least 1, not '1e6'"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The language of notices and errors comes from the locale's variables as
+// their values say, whether or not such a locale is installed.
+struct LocaleCase {
+    const char* name;
+    std::vector<std::string> locale;
+    bool japanese;
+};
+
+void PrintTo(const LocaleCase& row, std::ostream* os) { *os << row.name; }
+
+class CliLocale : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(CliLocale, MessagesInTheLocalesLanguage)
+{
+    CliSetup setup;
+    setup.emptyEnvironment = true;
+    setup.locale = GetParam().locale;
+    const CliRun run = RunCliProcess({"--to", "16", "1x", "1/0", "0.1 2"}, setup);
+    EXPECT_EQ(run.status, 1);
+    if (GetParam().japanese) {
+        EXPECT_EQ(run.out, "1\nerror: 分母が 0 です.\n0.1'9\n");
+        EXPECT_EQ(run.err, "x は使えません\n空白は使えません\n");
+    } else {
+        EXPECT_EQ(run.out, "1\nerror: The denominator is 0.\n0.1'9\n");
+        EXPECT_EQ(run.err, "x cannot be used\nA blank cannot be used\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, CliLocale,
+    testing::Values(LocaleCase{"none_set", {}, false},
+                    LocaleCase{"c_utf8", {"LANG=C.UTF-8"}, false},
+                    LocaleCase{"posix", {"LANG=POSIX"}, false},
+                    LocaleCase{"japanese", {"LANG=ja_JP.UTF-8"}, true},
+                    LocaleCase{"english_us", {"LANG=en_US.UTF-8"}, false},
+                    LocaleCase{"language_alone", {"LANG=ja"}, true},
+                    LocaleCase{"lc_all_over_lang", {"LC_ALL=en_US.UTF-8", "LANG=ja_JP.UTF-8"}, false},
+                    LocaleCase{"lc_messages_over_lang", {"LC_MESSAGES=ja_JP.UTF-8", "LANG=C.UTF-8"}, true},
+                    LocaleCase{"lc_all_over_lc_messages", {"LC_ALL=C", "LC_MESSAGES=ja_JP.UTF-8"}, false},
+                    LocaleCase{"empty_lc_all_is_unset", {"LC_ALL=", "LANG=ja_JP.eucJP"}, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Numbers that stop the window's model convert by default, and read back
+// from the target radix as the value typed.
+TEST(CliDefault, OrdinaryNumbersConvertAndReadBack)
+{
+    const std::string big(300, '7');
+    const CliRun there = RunCliProcess({"--to", "16", "3.14159", "0.12341", big});
+    ASSERT_EQ(there.status, 0) << there.err;
+    EXPECT_EQ(there.err, "");
+    const CliRun back = RunCliProcess({"--from", "16", "--ratio"}, {there.out});
+    EXPECT_EQ(back.out, "314159/100000\n12341/100000\n" + big + "/1\n");
+    EXPECT_EQ(back.status, 0);
+}
+
 TEST(CliInfo, HelpListsEveryOption)
 {
     const CliRun run = RunCliProcess({"--to", "16", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* option : {"--to N", "--from M", "--ratio", "--digits N", "--strict", "--json", "--line-buffered", "--unbounded",
+    for (const char* option : {"--to N", "--from M", "--ratio", "--digits N", "--strict", "--json", "--line-buffered", "--window", "--unbounded",
                                "--max-digits N", "--help", "--version", "--  "})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
@@ -315,7 +391,7 @@ TEST(CliBuffering, FewWritesForManyLines)
     close(fd);
     const std::string out = std::string(trace) + ".out";
     // LeakSanitizer cannot work under ptrace.
-    const std::string command = "seq 1 20000 | ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=write -o " +
+    const std::string command = "seq 1 30000 | ASAN_OPTIONS=detect_leaks=0 strace -qq -e trace=write -o " +
                                 std::string(trace) + " " ZUNABI_CLI " --to 16 > " + out;
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream lines(trace);
@@ -349,7 +425,7 @@ TEST(CliBuffering, LineBufferedAnswersOneByOne)
     close(toCli[0]);
     close(fromCli[1]);
     for (const auto& [number, answer] : std::vector<std::pair<std::string, std::string>>{
-             {"5.5\n", "101.1\n"}, {"1.'3\n", "1.'01\n"}, {"x\n", "0.0\n"}}) {
+             {"5.5\n", "101.1\n"}, {"1.'3\n", "1.'01\n"}, {"x\n", "0\n"}}) {
         ASSERT_EQ(write(toCli[1], number.data(), number.size()), static_cast<ssize_t>(number.size()));
         std::string got;
         while (got.find('\n') == std::string::npos) {
@@ -379,22 +455,32 @@ std::vector<Json> JsonLines(const std::string& out)
 
 TEST(CliJson, WorkedExamples)
 {
-    const CliRun run = RunCliProcess({"--json", "--to", "16", "123456.48'428571", "1x.2", "\xff.5", "1.12341"});
+    const CliRun run =
+        RunCliProcess({"--window", "--json", "--to", "16", "123456.48'428571", "1x.2", "\xff.5", "1.12341", "1x.12341"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "");  // notices go into the objects only
+    EXPECT_EQ(run.err, std::string(kWindowLimits) + "\n");  // notices go into the objects only
     EXPECT_EQ(run.out,
               R"({"input":"123456.48'428571","result":"1E240.7'BFA2608C6F2D593","whole":"1E240",)"
               R"("fraction":"7'BFA2608C6F2D593","non_recurring":"7","recurring":"BFA2608C6F2D593",)"
               R"("numerator":"86419539","denominator":"700","notices":[],"error":null})"
               "\n"
               R"({"input":"1x.2","result":"1.'3","whole":"1","fraction":"'3","non_recurring":"",)"
-              R"("recurring":"3","numerator":"6","denominator":"5","notices":["x は使えません"],"error":null})"
+              R"("recurring":"3","numerator":"6","denominator":"5",)"
+              R"("notices":[{"code":"unusable_character","text":"x は使えません"}],"error":null})"
               "\n"
               R"({"input":"�.5","result":"0.8","whole":"0","fraction":"8","non_recurring":"8",)"
-              R"("recurring":"","numerator":"1","denominator":"2","notices":["� は使えません"],"error":null})"
+              R"("recurring":"","numerator":"1","denominator":"2",)"
+              R"("notices":[{"code":"unusable_character","text":"� は使えません"}],"error":null})"
               "\n"
+              // Read in full, so the error keeps the value; not after a notice.
               R"({"input":"1.12341","result":null,"whole":"1","fraction":null,"non_recurring":null,)"
-              R"("recurring":null,"numerator":null,"denominator":null,"notices":[],"error":"範囲チェックエラー."})"
+              R"("recurring":null,"numerator":"112341","denominator":"100000","notices":[],)"
+              R"("error":{"code":"range","text":"範囲チェックエラー."}})"
+              "\n"
+              R"({"input":"1x.12341","result":null,"whole":"1","fraction":null,"non_recurring":null,)"
+              R"("recurring":null,"numerator":null,"denominator":null,)"
+              R"("notices":[{"code":"unusable_character","text":"x は使えません"}],)"
+              R"("error":{"code":"range","text":"範囲チェックエラー."}})"
               "\n");
 }
 
@@ -420,12 +506,13 @@ TEST(CliJson, CutDigitsAndRatios)
 
 TEST(CliJson, StrictPutsTheNoticeInError)
 {
-    const CliRun run = RunCliProcess({"--strict", "--json", "--from", "16", "ff.8"});
+    const CliRun run = RunCliProcess({"--window", "--strict", "--json", "--from", "16", "ff.8"});
     EXPECT_EQ(run.status, 1);
     const std::vector<Json> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["error"], "f は使えません");
-    EXPECT_EQ(lines[0]["notices"], Json::array({"f は使えません"}));
+    const Json notice = {{"code", "unusable_character"}, {"text", "f は使えません"}};
+    EXPECT_EQ(lines[0]["error"], notice);
+    EXPECT_EQ(lines[0]["notices"], Json::array({notice}));
     EXPECT_TRUE(lines[0]["result"].is_null());
     EXPECT_TRUE(lines[0]["whole"].is_null());
 }
@@ -438,6 +525,17 @@ TEST(CliJson, ValidForAnyBytes)
     const CliRun run = RunCliProcess({"--json", "--from", "36"}, {input});
     const std::vector<Json> lines = JsonLines(run.out);
     EXPECT_EQ(lines.size(), 255u);
+}
+
+std::pair<std::uint64_t, std::uint64_t> Reduced(std::uint64_t p, std::uint64_t q)
+{
+    const std::uint64_t common = std::gcd(p, q);
+    return {p / common, q / common};
+}
+
+std::pair<std::uint64_t, std::uint64_t> Reduced(const Json& line)
+{
+    return Reduced(std::stoull(line["numerator"].get<std::string>()), std::stoull(line["denominator"].get<std::string>()));
 }
 
 // Every field of the objects against the independent model, for generated
@@ -457,7 +555,7 @@ TEST(CliJson, FieldsMatchTheModel)
         input += n.whole + "." + n.fraction + "\n";
         numbers.push_back(n);
     }
-    const CliRun run = RunCliProcess({"--json", "--to", std::to_string(radix)}, {input});
+    const CliRun run = RunCliProcess({"--window", "--json", "--to", std::to_string(radix)}, {input});
     const std::vector<Json> lines = JsonLines(run.out);
     ASSERT_EQ(lines.size(), numbers.size());
     int converted = 0;
@@ -468,16 +566,21 @@ TEST(CliJson, FieldsMatchTheModel)
         EXPECT_EQ(line["input"], n.whole + "." + n.fraction);
         const ref::WholeRead w = ref::ReadWhole(10, n.whole);
         const ref::FractionRead f = ref::ReadFraction(10, n.fraction);
+        const bool readInFull = w.stop == ref::Stop::None && f.stop == ref::Stop::None;
         if (w.overflow || f.overflow) {
-            EXPECT_EQ(line["error"], "整数のオーバーフロー.");
+            EXPECT_EQ(line["error"], (Json{{"code", "integer_overflow"}, {"text", "整数のオーバーフロー."}}));
             EXPECT_TRUE(line["whole"].is_null());
             continue;
         }
         EXPECT_EQ(line["whole"], ref::WholeDigits(radix, w.value));
         if (f.denominator > 65536) {
-            EXPECT_EQ(line["error"], "範囲チェックエラー.");
+            EXPECT_EQ(line["error"], (Json{{"code", "range"}, {"text", "範囲チェックエラー."}}));
             EXPECT_TRUE(line["fraction"].is_null());
-            EXPECT_TRUE(line["numerator"].is_null());
+            if (readInFull)
+                EXPECT_EQ(Reduced(line), Reduced(static_cast<std::uint64_t>(w.value * f.denominator + f.numerator),
+                                                  static_cast<std::uint64_t>(f.denominator)));
+            else
+                EXPECT_TRUE(line["numerator"].is_null());
             continue;
         }
         ++converted;
@@ -492,7 +595,7 @@ TEST(CliJson, FieldsMatchTheModel)
         EXPECT_EQ(line["numerator"], std::to_string(w.value * f.denominator + f.numerator));
         EXPECT_EQ(line["denominator"], std::to_string(f.denominator));
         EXPECT_TRUE(line["error"].is_null());
-        EXPECT_EQ(line["notices"].size(), f.stop == ref::Stop::None ? 0u : 1u);
+        EXPECT_EQ(line["notices"].size(), readInFull ? 0u : 1u);
     }
     EXPECT_GT(converted, 300);
 }
