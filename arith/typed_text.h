@@ -10,6 +10,11 @@
 
 namespace zunabi {
 
+// The full-width point and solidus, which an input method types for "." and
+// "/" and which split a number where they do.
+inline constexpr std::string_view kFullWidthPoint = "\xEF\xBC\x8E";     // U+FF0E
+inline constexpr std::string_view kFullWidthSolidus = "\xEF\xBC\x8F";   // U+FF0F
+
 class TypedText {
 public:
     // typed must outlive this.

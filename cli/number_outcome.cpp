@@ -67,8 +67,9 @@ NumberOutcome ConvertLine(const Options& options, std::string_view number, bool 
         return outcome;
     }
     CollectedNotices notices(outcome.notices, options.language);
-    const NumberText text = ReadNumberText(number);
-    outcome.pointless = !text.ratio && number.find('.') == std::string_view::npos;
+    const NumberText text = ReadNumberText(number, options.unbounded ? Typing::Forgiven : Typing::AsIs);
+    // The whole part is all of the text just when no point cut it.
+    outcome.pointless = !text.ratio && text.whole.size() == number.size();
     if (options.unbounded)
         TakeConversion(ConvertBigNumber(*options.radices, text, options.maxDigits, notices, options.writing), withValue,
                        options.language, outcome);

@@ -1,6 +1,7 @@
 #include "converter/number_text.h"
 
 #include "arith/notation.h"
+#include "arith/typed_text.h"
 
 namespace zunabi {
 
@@ -29,12 +30,31 @@ std::string LatexNumber(std::string_view whole, std::string_view fraction)
     return text;
 }
 
-NumberText ReadNumberText(std::string_view text)
+namespace {
+
+// Where the first of the separator's two forms is, and how long it is there.
+struct Separator {
+    std::size_t at = std::string_view::npos;
+    std::size_t length = 0;
+};
+
+Separator FindSeparator(std::string_view text, char ascii, std::string_view fullWidth, Typing typing)
 {
-    const std::size_t mark = text.find(kRatioMark);
-    if (mark != std::string_view::npos) return {text.substr(0, mark), text.substr(mark + 1), true};
-    const NumberParts parts = SplitNumber(text);
-    return {parts.whole, parts.fraction, false};
+    Separator found{text.find(ascii), 1};
+    if (typing == Typing::Forgiven)
+        if (const std::size_t wide = text.find(fullWidth); wide < found.at) found = {wide, fullWidth.size()};
+    return found;
+}
+
+}  // namespace
+
+NumberText ReadNumberText(std::string_view text, Typing typing)
+{
+    const Separator mark = FindSeparator(text, kRatioMark, kFullWidthSolidus, typing);
+    if (mark.at != std::string_view::npos) return {text.substr(0, mark.at), text.substr(mark.at + mark.length), true};
+    const Separator point = FindSeparator(text, '.', kFullWidthPoint, typing);
+    if (point.at == std::string_view::npos) return {text, {}, false};
+    return {text.substr(0, point.at), text.substr(point.at + point.length), false};
 }
 
 std::string JoinNumber(std::string_view whole, std::string_view fraction)

@@ -4,6 +4,7 @@
 
 #include "arith/conversion.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,13 @@ std::string JoinNumber(std::string_view whole, std::string_view fraction);
 // followed by "\ldots", and a whole number without a point.
 std::string LatexNumber(std::string_view whole, std::string_view fraction);
 
+// How a mode takes what keyboards type: the window's as it is, the any-size
+// mode's forgiven.
+enum class Typing : std::uint8_t { AsIs, Forgiven };
+
 // A number as zunabi-cli takes it: the value P/Q when the text holds a "/"
 // (P before the first, Q after it), else WHOLE.FRACTION as SplitNumber
-// cuts it.
-NumberText ReadNumberText(std::string_view text);
+// cuts it. Forgiven, the full-width "／" and "．" split it as well.
+NumberText ReadNumberText(std::string_view text, Typing typing = Typing::AsIs);
 
 }  // namespace zunabi

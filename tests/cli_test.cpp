@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "x は使えません\n" + std::string(kWindowLimits) + "\n", 1},
         CliCase{"typing_forgiven_by_default", {"--to", "16", "\uFF12\uFF15\uFF15.\uFF15", "0.1\u20196", " 12 "}, "",
                 "FF.8\n0.2'A\nC\n", "", 0},
+        CliCase{"full_width_point_and_solidus_split", {"--to", "16", "\uFF12\uFF15\uFF15\uFF0E\uFF15", "\uFF11\uFF0F\uFF17"},
+                "", "FF.8\n0.'249\n", "", 0},
         CliCase{"window_reads_typing_as_it_is", {"--window", "--to", "16", "\uFF12\uFF15\uFF15", "0.1\u20196"}, "",
                 "0\n0.1'9\n", "\uFF12 は使えません\n\u2019 は使えません\n", 0},
         CliCase{"unbounded_is_the_default_by_name", {"--unbounded", "--to", "16", "18446744073709551616"}, "",
