@@ -5,10 +5,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zunabi {
+
+// How a mode takes what keyboards type: the window's as it is, the any-size
+// mode's forgiven.
+enum class Typing : std::uint8_t { AsIs, Forgiven };
 
 // The full-width point and solidus, which an input method types for "." and
 // "/" and which split a number where they do.

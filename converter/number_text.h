@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arith/conversion.h"
+#include "arith/typed_text.h"
 
 #include <cstdint>
 #include <string>
@@ -25,10 +26,6 @@ std::string JoinNumber(std::string_view whole, std::string_view fraction);
 // ("1E240.7\overline{BFA2608C6F2D593}"), the digits of a cut fraction
 // followed by "\ldots", and a whole number without a point.
 std::string LatexNumber(std::string_view whole, std::string_view fraction);
-
-// How a mode takes what keyboards type: the window's as it is, the any-size
-// mode's forgiven.
-enum class Typing : std::uint8_t { AsIs, Forgiven };
 
 // A number as zunabi-cli takes it: the value P/Q when the text holds a "/"
 // (P before the first, Q after it), else WHOLE.FRACTION as SplitNumber

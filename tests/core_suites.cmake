@@ -25,3 +25,5 @@ zunabi_core_suite(unbounded_test SOURCES unbounded_test.cpp dyadic_digits_test.c
 zunabi_core_suite(property_test SOURCES property_test.cpp LIBS zunabi::converter zunabi::reference)
 zunabi_core_suite(exact_values_test SOURCES exact_values_test.cpp
                   LIBS zunabi::converter zunabi::unbounded zunabi::reference zunabi::big_reference)
+zunabi_core_suite(working_test SOURCES working_test.cpp
+                  LIBS zunabi::converter zunabi::unbounded zunabi::big_reference zunabi::reference)

@@ -183,23 +183,30 @@ BigRead ReadBigText(int radix, std::string_view typedWhole, std::string_view typ
     return read;
 }
 
-std::optional<std::size_t> ExpansionLength(int radix, const mpq_class& value, std::size_t limit)
+std::optional<ExpansionParts> ExpansionPartLengths(int radix, const mpq_class& value, std::size_t limit)
 {
     const mpq_class magnitude = abs(value);
     const mpz_class q = magnitude.get_den();
-    if (magnitude.get_num() % q == 0) return 0;
+    if (magnitude.get_num() % q == 0) return ExpansionParts{0, 0};
     mpz_class withRadixPrimes, prime;
     SplitDenominator(radix, q, withRadixPrimes, prime);
     const std::size_t m = PrePeriod(radix, withRadixPrimes);
     if (m > limit) return std::nullopt;
-    if (prime == 1) return m;
+    if (prime == 1) return ExpansionParts{m, 0};
     // The order by exhaustion, as far as the limit allows.
     mpz_class power = radix % prime;
     for (std::size_t k = 1; m + k <= limit; ++k) {
-        if (power == 1) return m + k;
+        if (power == 1) return ExpansionParts{m, k};
         power = power * radix % prime;
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> ExpansionLength(int radix, const mpq_class& value, std::size_t limit)
+{
+    const std::optional<ExpansionParts> parts = ExpansionPartLengths(radix, value, limit);
+    if (!parts) return std::nullopt;
+    return parts->prePeriod + parts->period;
 }
 
 std::string BigNumberProblem(int radix, const mpq_class& value, std::string_view whole, std::string_view fraction)

@@ -25,6 +25,15 @@ struct BigRead {
 // forgiven.
 BigRead ReadBigText(int radix, std::string_view whole, std::string_view fraction);
 
+// The lengths of the fraction's parts in the radix: the digits before the
+// recurring part and the period (0 when it ends), or nothing when together
+// they are more than limit.
+struct ExpansionParts {
+    std::size_t prePeriod;
+    std::size_t period;
+};
+std::optional<ExpansionParts> ExpansionPartLengths(int radix, const mpq_class& value, std::size_t limit);
+
 // How many digits the fraction of value has in the radix (pre-period plus
 // period), or nothing when that is more than limit.
 std::optional<std::size_t> ExpansionLength(int radix, const mpq_class& value, std::size_t limit);

@@ -1,0 +1,308 @@
+// The working of a conversion, checked against the conversion itself and
+// against number theory rather than restated: the rows' digits are the
+// written fraction, the cycle closes where the lengths say, the lengths are
+// the model's, and the reading's numbers give the value read.
+#include "arith/digits.h"
+#include "converter/number_conversion.h"
+#include "converter/number_text.h"
+#include "generator.h"
+#include "reference/big_reference.h"
+#include "test_support.h"
+#include "unbounded/big_conversion.h"
+#include "unbounded/factoring.h"
+#include "unbounded/working.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+namespace {
+
+using namespace zunabi;
+namespace ref = zunabi::reference;
+
+constexpr std::uint64_t kCap = 3000;
+
+struct Explained {
+    WrittenNumber written;
+    BigRatio value;
+    std::optional<Working> working;
+};
+
+Explained ExplainBig(int from, int to, std::string_view number, const Writing& writing = {})
+{
+    RecordingNotices notices;
+    BigConversion conversion =
+        ConvertBigNumber({from, to}, ReadNumberText(number, Typing::Forgiven), DigitCap{kCap, "cap"}, notices, writing);
+    Explained explained{conversion.written, *conversion.value, std::nullopt};
+    explained.working = ExplainConversion({from, to}, ReadNumberText(number, Typing::Forgiven), Typing::Forgiven,
+                                          explained.value, explained.written);
+    return explained;
+}
+
+Explained ExplainWindow(int from, int to, std::string_view number)
+{
+    RecordingNotices notices;
+    const WindowConversion conversion = ConvertNumber({from, to}, ReadNumberText(number), notices);
+    Explained explained{conversion.written, {}, std::nullopt};
+    if (!conversion.value) return explained;
+    explained.value = RatioFromDecimal(AsRatio(*conversion.value));
+    explained.working =
+        ExplainConversion({from, to}, ReadNumberText(number), Typing::AsIs, explained.value, explained.written);
+    return explained;
+}
+
+// Every property of one working that the conversion and number theory fix.
+void CheckWorking(const Explained& e)
+{
+    ASSERT_TRUE(e.working);
+    const Working& w = *e.working;
+    const WrittenFraction& fraction = *e.written.fraction;
+
+    // The whole part: each step dividend = quotient × n + digit, the first
+    // from the whole part, the last to 0; the digits read from the last
+    // remainder to the first are the whole part written.
+    std::string wholeDigits;
+    for (const auto* steps : {&w.whole.first, &w.whole.last})
+        for (const WholeStep& step : *steps) {
+            EXPECT_EQ(step.dividend, step.quotient * w.radices.to + DigitValue(w.radices.to, step.digit));
+            wholeDigits.insert(wholeDigits.begin(), step.digit);
+        }
+    EXPECT_EQ(w.whole.first.front().dividend, w.whole.value);
+    EXPECT_EQ((w.whole.last.empty() ? w.whole.first : w.whole.last).back().quotient, 0);
+    const std::string written = *e.written.whole;
+    const std::string magnitude = written.starts_with('-') ? written.substr(1) : written;
+    if (w.whole.last.empty()) {
+        EXPECT_EQ(wholeDigits, magnitude);
+    } else {
+        EXPECT_EQ(w.whole.steps, magnitude.size());
+        EXPECT_EQ(wholeDigits, magnitude.substr(0, kWholeStepsShown) + magnitude.substr(magnitude.size() - kWholeStepsShown));
+    }
+
+    // The reading: numerator / denominator is what was read, gcd divides
+    // both and leaves them coprime.
+    const FractionReading& r = w.reading;
+    ASSERT_NE(r.denominator, 0);
+    EXPECT_EQ(r.numerator % r.gcd, 0);
+    EXPECT_EQ(r.denominator % r.gcd, 0);
+    EXPECT_EQ(gcd(r.reducedNumerator, r.reducedDenominator), 1);
+    mpq_class read(r.numerator, r.denominator);
+    read.canonicalize();
+    EXPECT_EQ(read.get_num(), r.reducedNumerator);
+    EXPECT_EQ(read.get_den(), r.reducedDenominator);
+
+    const std::string text = FractionText(fraction);
+    if (text == "0") {
+        EXPECT_FALSE(w.division);
+        return;
+    }
+    // The long division: its digits are the written fraction's.
+    ASSERT_TRUE(w.division);
+    const LongDivision& d = *w.division;
+    const std::vector<DivisionRow> rows = d.RowsFrom(1, d.Rows());
+    ASSERT_EQ(rows.size(), fraction.nonRecurring.size() + fraction.recurring.size());
+    mpq_class value(e.value.numerator, e.value.denominator);
+    value.canonicalize();
+    const mpz_class q = value.get_den();
+    std::string digits;
+    for (const DivisionRow& row : rows) {
+        digits += row.digit;
+        const int digit = DigitValue(w.radices.to, row.digit);
+        ASSERT_GE(digit, 0);
+        EXPECT_EQ(row.times, row.remainder * w.radices.to);
+        EXPECT_EQ(row.next, row.times - digit * q);
+        EXPECT_TRUE(row.next >= 0 && row.next < q);
+    }
+    EXPECT_EQ(digits, fraction.nonRecurring + fraction.recurring);
+
+    // The lengths: the model's, and the cycle closing where they say.
+    ASSERT_TRUE(w.lengths);
+    const ExpansionLengths& lengths = *w.lengths;
+    const std::optional<ref::ExpansionParts> model = ref::ExpansionPartLengths(w.radices.to, value, rows.size());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(lengths.prePeriod, model->prePeriod);
+    ASSERT_TRUE(lengths.period);
+    EXPECT_EQ(*lengths.period, model->period);
+    EXPECT_EQ(lengths.rest == 1, fraction.recurring.empty());
+    if (fraction.recurring.empty()) {
+        EXPECT_FALSE(d.RecurringFrom());
+        EXPECT_EQ(rows.back().next, 0);
+    } else {
+        ASSERT_TRUE(d.RecurringFrom());
+        EXPECT_EQ(*d.RecurringFrom(), lengths.prePeriod + 1);
+        EXPECT_EQ(rows[lengths.prePeriod].remainder, rows[lengths.prePeriod + *lengths.period - 1].next);
+    }
+    // Any row at once is the row reached by going through them all.
+    const std::uint64_t middle = 1 + d.Rows() / 2;
+    const std::vector<DivisionRow> jumped = d.RowsFrom(middle, 2);
+    ASSERT_FALSE(jumped.empty());
+    EXPECT_EQ(jumped.front().remainder, rows[middle - 1].remainder);
+    EXPECT_EQ(jumped.front().digit, rows[middle - 1].digit);
+}
+
+struct WorkingCase {
+    const char* name;
+    int from;
+    int to;
+    const char* number;
+};
+
+void PrintTo(const WorkingCase& row, std::ostream* os) { *os << row.name; }
+
+class WorkingExamples : public testing::TestWithParam<WorkingCase> {};
+
+TEST_P(WorkingExamples, AnySizeAndWindowAgreeWithTheConversion)
+{
+    const WorkingCase& row = GetParam();
+    {
+        SCOPED_TRACE("any size");
+        CheckWorking(ExplainBig(row.from, row.to, row.number));
+    }
+    const Explained window = ExplainWindow(row.from, row.to, row.number);
+    if (window.written.Complete()) {
+        SCOPED_TRACE("window");
+        CheckWorking(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkingExamples,
+    testing::Values(WorkingCase{"ends", 10, 2, "12.375"},
+                    WorkingCase{"recurs_from_the_first_digit", 10, 4, "1/7"},
+                    WorkingCase{"recurs_after_a_pre_period", 10, 10, "0.58'3"},
+                    WorkingCase{"start_up_number_to_hex", 10, 16, "123456.48'428571"},
+                    WorkingCase{"ends_in_radix_3", 10, 3, "1/3"},
+                    WorkingCase{"recurs_in_binary", 3, 2, "0.1"},
+                    WorkingCase{"radix_36_pre_period_and_period", 10, 36, "1/224"},
+                    WorkingCase{"zero_fraction", 16, 10, "FF"},
+                    WorkingCase{"negative", 10, 2, "-5.3"},
+                    WorkingCase{"p_over_q_reduced", 10, 7, "150/35"},
+                    WorkingCase{"long_whole_part", 10, 16, "123456789012345678901234567890123456789.5"},
+                    WorkingCase{"full_width_typed", 10, 2, "\uFF10\uFF0E\uFF11\u2019\uFF16"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Generated numbers in every radix pair, in both modes.
+TEST(WorkingProperties, EveryRadixPairBothModes)
+{
+    testing_support::Generator gen(23);
+    int bigChecked = 0, windowChecked = 0;
+    for (int k = 0; k < 400; ++k) {
+        const int from = gen.Radix(), to = gen.Radix();
+        const std::string number = gen.Digits(from, gen.Below(6)) + "." + gen.FractionText(from);
+        SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to) + ": " + number);
+        const Explained big = ExplainBig(from, to, number);
+        if (big.written.Complete()) {
+            CheckWorking(big);
+            ++bigChecked;
+        }
+        const Explained window = ExplainWindow(from, to, number);
+        if (window.written.Complete() && window.working && window.value.numerator % window.value.denominator != 0 &&
+            mpq_class(window.value.numerator, window.value.denominator) != 0) {
+            CheckWorking(window);
+            ++windowChecked;
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(bigChecked, 300);
+    EXPECT_GT(windowChecked, 100);
+}
+
+// 65,446 rows, the longest expansion the window writes: the last one is
+// reached at once, closes the cycle, and is the last digit written.
+TEST(WorkingLongDivision, LastRowOfTheLongestWindowExpansion)
+{
+    const Explained e = ExplainWindow(10, 10, "1/65447");
+    ASSERT_TRUE(e.working && e.working->division);
+    const LongDivision& d = *e.working->division;
+    EXPECT_EQ(d.Rows(), 65'446u);
+    EXPECT_EQ(d.RecurringFrom(), 1u);
+    const std::vector<DivisionRow> last = d.RowsFrom(65'446, 10);
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].row, 65'446u);
+    EXPECT_EQ(last[0].next, 1);  // the first row's remainder again
+    EXPECT_EQ(last[0].digit, e.written.fraction->recurring.back());
+    EXPECT_EQ(e.working->lengths->period, 65'446u);
+    EXPECT_TRUE(d.RowsFrom(65'447, 1).empty());
+}
+
+// The first digits of a long expansion: rows as far as written, the cycle
+// marked only when they reach it.
+TEST(WorkingLongDivision, FirstDigitsMarkTheCycleOnlyWhenReached)
+{
+    const Explained shortRun = ExplainBig(10, 10, "1/7", Writing{ResultForm::FirstDigits, 4});
+    ASSERT_TRUE(shortRun.working && shortRun.working->division);
+    EXPECT_EQ(shortRun.working->division->Rows(), 4u);
+    EXPECT_FALSE(shortRun.working->division->RecurringFrom());
+    const Explained longRun = ExplainBig(10, 10, "1/7", Writing{ResultForm::FirstDigits, 9});
+    EXPECT_EQ(longRun.working->division->RecurringFrom(), 1u);
+    std::string digits;
+    for (const DivisionRow& row : longRun.working->division->RowsFrom(1, 9)) digits += row.digit;
+    EXPECT_EQ(digits, "142857142");
+}
+
+// A fraction worth exactly 1, which the window writes as its largest digit
+// recurring: the rows say so.
+TEST(WorkingLongDivision, WindowsFractionWorthOne)
+{
+    const Explained e = ExplainWindow(10, 16, "0.'9");
+    ASSERT_TRUE(e.working && e.working->division);
+    EXPECT_EQ(FractionText(*e.written.fraction), "'F");
+    const std::vector<DivisionRow> rows = e.working->division->RowsFrom(1, 5);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].digit, 'F');
+    EXPECT_EQ(rows[0].next, rows[0].remainder);
+}
+
+TEST(Factoring, QuickFactorsMultiplyBackAndArePrime)
+{
+    const mpz_class values[] = {1, 2, 65447, 65446, 1000007, mpz_class("18446744073709551617"),
+                                mpz_class("999999999999999999999999999999"), mpz_class(3) * 3 * 3 * 7 * 7 * 1000003};
+    for (const mpz_class& value : values) {
+        SCOPED_TRACE(value.get_str());
+        const std::optional<std::vector<PrimePower>> factors = FactorQuickly(value);
+        ASSERT_TRUE(factors);
+        mpz_class product = 1, power;
+        for (const PrimePower& f : *factors) {
+            EXPECT_NE(mpz_probab_prime_p(f.prime.get_mpz_t(), 30), 0);
+            mpz_pow_ui(power.get_mpz_t(), f.prime.get_mpz_t(), f.exponent);
+            product *= power;
+        }
+        EXPECT_EQ(product, value);
+    }
+    // Two primes of 30 digits: beyond the effort, said rather than waited for.
+    mpz_class p("100000000000000000000000000067"), q("100000000000000000000000000319");
+    EXPECT_FALSE(FactorQuickly(p * q));
+}
+
+TEST(Factoring, OrderIsTheLeastPowerThatIsOne)
+{
+    for (int radix : {2, 3, 10, 16, 36})
+        for (unsigned long modulus = 2; modulus < 400; ++modulus) {
+            if (std::gcd(static_cast<unsigned long>(radix), modulus) != 1) continue;
+            unsigned long order = 1, power = static_cast<unsigned long>(radix) % modulus;
+            while (power != 1 % modulus) {
+                power = power * static_cast<unsigned long>(radix) % modulus;
+                ++order;
+            }
+            const std::optional<mpz_class> found =
+                MultiplicativeOrder(radix, mpz_class(modulus), *FactorQuickly(mpz_class(modulus)));
+            ASSERT_TRUE(found);
+            EXPECT_EQ(*found, order) << radix << " mod " << modulus;
+        }
+}
+
+TEST(WorkingText, LongNumbersShortenedWithTheirLength)
+{
+    const ShownNumber small = ShowNumber(mpz_class(123456));
+    EXPECT_EQ(small.text, "123456");
+    EXPECT_FALSE(small.shortened);
+    mpz_class big;
+    mpz_ui_pow_ui(big.get_mpz_t(), 10, 99);
+    const ShownNumber shown = ShowNumber(big * 7 + 3, 10);
+    EXPECT_EQ(shown.text, "70000\u202600003");
+    EXPECT_EQ(shown.digits, 100u);
+    EXPECT_TRUE(shown.shortened);
+}
+
+}  // namespace
