@@ -187,7 +187,7 @@ TEST(WorkingProperties, EveryRadixPairBothModes)
 {
     testing_support::Generator gen(23);
     int bigChecked = 0, windowChecked = 0;
-    for (int k = 0; k < 400; ++k) {
+    for (int k = 0; k < 1000; ++k) {
         const int from = gen.Radix(), to = gen.Radix();
         const std::string number = gen.Digits(from, gen.Below(6)) + "." + gen.FractionText(from);
         SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to) + ": " + number);
@@ -205,7 +205,7 @@ TEST(WorkingProperties, EveryRadixPairBothModes)
         if (HasFailure()) return;
     }
     EXPECT_GT(bigChecked, 300);
-    EXPECT_GT(windowChecked, 100);
+    EXPECT_GT(windowChecked, 150);
 }
 
 // 65,446 rows, the longest expansion the window writes: the last one is
