@@ -25,6 +25,7 @@ void ThrowError(const Message& error)
     case MessageId::CountTooLarge:
     case MessageId::ZeroDenominator:
     case MessageId::OutOfMemory:
+    default:  // the working's lines are never errors
         break;
     }
     throw Exception(error);

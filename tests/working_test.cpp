@@ -30,11 +30,12 @@ struct Explained {
     std::optional<Working> working;
 };
 
-Explained ExplainBig(int from, int to, std::string_view number, const Writing& writing = {})
+Explained ExplainBig(int from, int to, std::string_view number, const Writing& writing = {},
+                     std::uint64_t cap = kCap)
 {
     RecordingNotices notices;
     BigConversion conversion =
-        ConvertBigNumber({from, to}, ReadNumberText(number, Typing::Forgiven), DigitCap{kCap, "cap"}, notices, writing);
+        ConvertBigNumber({from, to}, ReadNumberText(number, Typing::Forgiven), DigitCap{cap, "cap"}, notices, writing);
     Explained explained{conversion.written, *conversion.value, std::nullopt};
     explained.working = ExplainConversion({from, to}, ReadNumberText(number, Typing::Forgiven), Typing::Forgiven,
                                           explained.value, explained.written);
@@ -290,6 +291,42 @@ TEST(Factoring, OrderIsTheLeastPowerThatIsOne)
             ASSERT_TRUE(found);
             EXPECT_EQ(*found, order) << radix << " mod " << modulus;
         }
+}
+
+TEST(WorkingLongDivision, ReadableRowsAtTheStartTheCycleAndTheEnd)
+{
+    struct Case {
+        const char* name;
+        const char* number;
+        int to;
+        std::vector<RowSpan> spans;
+    };
+    const Case cases[] = {
+        {"few_rows_all_shown", "1/7", 10, {{1, 6}}},
+        {"long_cycle_from_the_first_row", "1/65447", 10, {{1, 6}, {65'441, 6}}},
+        {"short_cycle_after_a_long_pre_period", "1/7516192768", 2, {{1, 6}, {28, 6}}},  // 2^30 × 7
+        {"cycle_start_beside_the_end", "1/34902897112121344", 2, {{1, 6}, {48, 8}}},    // 2^50 × 31
+        {"ends_after_forty_rows", "1/1099511627776", 2, {{1, 6}, {35, 6}}},              // 2^40
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Explained e = ExplainBig(10, c.to, c.number, {}, 100'000);
+        ASSERT_TRUE(e.working && e.working->division);
+        const LongDivision& d = *e.working->division;
+        const std::vector<RowSpan> spans = ReadableRows(d);
+        EXPECT_EQ(spans, c.spans);
+        // In order, apart, and the start of the cycle and the last row among them.
+        for (std::size_t k = 1; k < spans.size(); ++k) EXPECT_GT(spans[k].first, spans[k - 1].first + spans[k - 1].count);
+        const auto shown = [&](std::uint64_t row) {
+            for (const RowSpan& s : spans)
+                if (row >= s.first && row < s.first + s.count) return true;
+            return false;
+        };
+        EXPECT_TRUE(shown(d.Rows()));
+        if (d.RecurringFrom()) {
+            EXPECT_TRUE(shown(*d.RecurringFrom()));
+        }
+    }
 }
 
 TEST(WorkingText, LongNumbersShortenedWithTheirLength)

@@ -165,6 +165,30 @@ std::vector<DivisionRow> LongDivision::RowsFrom(std::uint64_t first, std::uint64
     return rows;
 }
 
+std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace)
+{
+    const std::uint64_t rows = division.Rows();
+    if (rows == 0) return {};
+    if (rows <= 4 * atEachPlace) return {{1, rows}};
+    std::vector<RowSpan> wanted{{1, atEachPlace}};
+    if (const std::optional<std::uint64_t> from = division.RecurringFrom()) {
+        const std::uint64_t first = *from > atEachPlace / 2 ? *from - atEachPlace / 2 : 1;
+        wanted.push_back({first, std::min(atEachPlace, rows - first + 1)});
+    }
+    wanted.push_back({rows - atEachPlace + 1, atEachPlace});
+    std::sort(wanted.begin(), wanted.end(), [](const RowSpan& a, const RowSpan& b) { return a.first < b.first; });
+    std::vector<RowSpan> spans;
+    for (const RowSpan& span : wanted) {
+        if (!spans.empty() && span.first <= spans.back().first + spans.back().count) {
+            RowSpan& last = spans.back();
+            last.count = std::max(last.first + last.count, span.first + span.count) - last.first;
+        } else {
+            spans.push_back(span);
+        }
+    }
+    return spans;
+}
+
 std::optional<Working> ExplainConversion(RadixPair radices, const NumberText& typed, Typing typing,
                                          const BigRatio& value, const WrittenNumber& written)
 {

@@ -97,6 +97,18 @@ private:
     std::optional<std::uint64_t> recurringFrom_;
 };
 
+// A run of rows, row first (1-based) and the count - 1 after it.
+struct RowSpan {
+    std::uint64_t first;
+    std::uint64_t count;
+    friend bool operator==(const RowSpan&, const RowSpan&) = default;
+};
+
+// The rows a reader is shown of a long division: all of them when there are
+// few, else the first ones, those around the start of the recurring part
+// and the last ones (where the cycle closes), in order and not overlapping.
+std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace = 6);
+
 struct Working {
     RadixPair radices;
     bool negative = false;
