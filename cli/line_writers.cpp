@@ -1,5 +1,6 @@
 #include "cli/line_writers.h"
 
+#include "cli/working_text.h"
 #include "converter/number_text.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@ namespace {
 // error, after the input line's number when it has one.
 class PlainLines : public LineWriter {
 public:
+    PlainLines(Explain explain, Language language) : explain_(explain), language_(language) {}
     bool NeedsValue() const override { return false; }
     void Write(std::string_view, const NumberOutcome& outcome, long lineNumber, OutputBuffer& out,
                OutputBuffer& err) const override
@@ -38,23 +40,33 @@ public:
             return;
         }
         out.Write(*outcome.whole);
-        if (outcome.WholeOnly()) return;
-        out.Write('.');
-        for (std::string_view piece : FractionTextPieces(*outcome.fraction)) out.Write(piece);
+        if (!outcome.WholeOnly()) {
+            out.Write('.');
+            for (std::string_view piece : FractionTextPieces(*outcome.fraction)) out.Write(piece);
+        }
+        if (outcome.working)
+            for (const std::string& line : WorkingLines(*outcome.working, explain_, language_)) {
+                out.EndLine();
+                out.Write(line);
+            }
     }
+
+private:
+    Explain explain_;
+    Language language_;
 };
 
 // One JSON object on one line, for any input bytes: invalid UTF-8 becomes
 // U+FFFD. Keys in a fixed order: input, result, whole, fraction,
 // non_recurring, recurring, then cut with --digits, numerator, denominator,
-// notices, error. With --ratio the result is P/Q, and the parts are null.
-// Each notice, and the error, is {"code", "text"}.
+// notices, error, then working with --explain. With --ratio the result is
+// P/Q, and the parts are null. Each notice, and the error, is {"code", "text"}.
 class JsonLines : public LineWriter {
     using Json = nlohmann::ordered_json;
     static Json Saying(const Said& said) { return {{"code", said.code}, {"text", said.text}}; }
 
 public:
-    explicit JsonLines(bool sayCut) : sayCut_(sayCut) {}
+    JsonLines(bool sayCut, Explain explain) : sayCut_(sayCut), explain_(explain) {}
     bool NeedsValue() const override { return true; }
     void Write(std::string_view input, const NumberOutcome& outcome, long, OutputBuffer& out,
                OutputBuffer&) const override
@@ -77,11 +89,14 @@ public:
         Json& notices = line["notices"] = Json::array();
         for (const Said& notice : outcome.notices) notices.push_back(Saying(notice));
         line["error"] = outcome.error ? Saying(*outcome.error) : Json(nullptr);
+        if (explain_ != Explain::None)
+            line["working"] = outcome.working ? WorkingJson(*outcome.working, explain_) : Json(nullptr);
         out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 
 private:
     bool sayCut_;
+    Explain explain_;
 };
 
 }  // namespace
@@ -90,11 +105,11 @@ std::unique_ptr<LineWriter> MakeLineWriter(const Options& options)
 {
     switch (options.format) {
     case OutputFormat::Json:
-        return std::make_unique<JsonLines>(options.writing.form == ResultForm::FirstDigits);
+        return std::make_unique<JsonLines>(options.writing.form == ResultForm::FirstDigits, options.explain);
     case OutputFormat::Plain:
         break;
     }
-    return std::make_unique<PlainLines>();
+    return std::make_unique<PlainLines>(options.explain, options.language);
 }
 
 }  // namespace zunabi::cli

@@ -57,6 +57,7 @@ void NumberOutcome::StopAtFirstNotice()
     fraction.reset();
     ratio.reset();
     value.reset();
+    working.reset();
 }
 
 NumberOutcome ConvertLine(const Options& options, std::string_view number, bool withValue)
@@ -70,12 +71,20 @@ NumberOutcome ConvertLine(const Options& options, std::string_view number, bool 
     const NumberText text = ReadNumberText(number, options.unbounded ? Typing::Forgiven : Typing::AsIs);
     // The whole part is all of the text just when no point cut it.
     outcome.pointless = !text.ratio && text.whole.size() == number.size();
-    if (options.unbounded)
-        TakeConversion(ConvertBigNumber(*options.radices, text, options.maxDigits, notices, options.writing), withValue,
-                       options.language, outcome);
-    else
-        TakeConversion(ConvertNumber(*options.radices, text, notices, options.writing), withValue, options.language,
-                       outcome);
+    const bool explain = options.explain != Explain::None;
+    if (options.unbounded) {
+        BigConversion conversion = ConvertBigNumber(*options.radices, text, options.maxDigits, notices, options.writing);
+        if (explain && conversion.value)
+            outcome.working =
+                ExplainConversion(*options.radices, text, Typing::Forgiven, *conversion.value, conversion.written);
+        TakeConversion(std::move(conversion), withValue, options.language, outcome);
+    } else {
+        WindowConversion conversion = ConvertNumber(*options.radices, text, notices, options.writing);
+        if (explain && conversion.value)
+            outcome.working = ExplainConversion(*options.radices, text, Typing::AsIs,
+                                                RatioFromDecimal(AsRatio(*conversion.value)), conversion.written);
+        TakeConversion(std::move(conversion), withValue, options.language, outcome);
+    }
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 #include "arith/notation.h"
 #include "cli/options.h"
 #include "converter/number_conversion.h"
+#include "unbounded/working.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ struct NumberOutcome {
     std::optional<Said> error;          // its text the error-report text
     bool stoppedByNotice = false;       // the error is the first notice
     bool pointless = false;             // the number was written without a point, and is no P/Q
+    std::optional<Working> working;     // with --explain, once the fraction was written
 
     bool HasResult() const { return !error && ((whole && fraction) || ratio); }
 

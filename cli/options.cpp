@@ -13,6 +13,11 @@ const char* const kHelpText =
     "  --ratio          write each result as P/Q in lowest terms\n"
     "  --digits N       write only the first N digits of each fraction, and an\n"
     "                   ellipsis after them when it goes on\n"
+    "  --explain[=all]  show the working after each result: the whole part's\n"
+    "                   divisions, the fraction read as a ratio, the long\n"
+    "                   division (its first rows, the start of the cycle and\n"
+    "                   the last rows; =all: every row) and why it ends or\n"
+    "                   recurs\n"
     "  --strict         a notice stops its number as an error does\n"
     "  --json           one JSON object a line instead of the plain line, each\n"
     "                   notice and error with a stable code\n"
@@ -42,6 +47,7 @@ namespace {
 
 constexpr const char* kRatioOrDigits = "give --ratio or --digits, not both";
 constexpr const char* kWindowOrUnbounded = "give --window or --unbounded, not both";
+constexpr const char* kRatioOrExplain = "give --ratio or --explain, not both";
 
 struct Flag {
     const char* name;
@@ -113,6 +119,11 @@ Command ParseCommandLine(const std::vector<std::string>& args, Language language
             continue;
         }
 
+        if (name == "--explain") {
+            if (value && *value != "all") return UsageError{"option '--explain' takes 'all' or no value"};
+            options.explain = value ? Explain::All : Explain::Readable;
+            continue;
+        }
         if (name == kMaxDigitsOption || name == kDigitsOption) {
             const std::string quoted = "option '" + name + "'";
             if (!value) {
@@ -141,6 +152,8 @@ Command ParseCommandLine(const std::vector<std::string>& args, Language language
     }
     if (!options.from && !options.to) return UsageError{"give --to N or --from N"};
     if (haveWindow && haveUnbounded) return UsageError{kWindowOrUnbounded};
+    if (options.explain != Explain::None && options.writing.form == ResultForm::Ratio)
+        return UsageError{kRatioOrExplain};
     options.unbounded = !haveWindow;
     // The window's own limits stop its fractions; no cap of ours applies.
     if (haveMaxDigits && haveWindow)

@@ -1,6 +1,7 @@
 // zunabi-cli's command line.
 #pragma once
 
+#include "cli/working_text.h"
 #include "converter/conversion_commands.h"
 #include "converter/converter_fields.h"
 #include "platform/errors.h"
@@ -45,6 +46,7 @@ struct Options {
     DigitCap maxDigits{kDefaultMaxDigits, kMaxDigitsOption};  // of a fraction, in the any-size mode
     Writing writing;                   // exact, the first --digits N, or --ratio
     Language language = Language::English;  // of the notices and errors
+    Explain explain = Explain::None;        // the working after each result
 };
 
 // The language of the messages, as command-line tools choose it: the first

@@ -12,7 +12,7 @@ _zunabi_cli()
             ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--to --from --ratio --digits --strict --json --line-buffered --window --unbounded
+        COMPREPLY=($(compgen -W "--to --from --ratio --digits --explain --explain=all --strict --json --line-buffered --window --unbounded
                                   --max-digits --help --version --" -- "$cur"))
     fi
 }

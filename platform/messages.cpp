@@ -59,6 +59,8 @@ constexpr std::array kCatalogue{
     Entry{MessageId::WorkWhy, "work_why", "終わるか循環するか、各部分の長さ:", "Why it ends or recurs, and how long each part is:"},
     Entry{MessageId::WorkSplit, "work_split", "q = {0} = {1} × q′, q′ = {2}（{1} は {3} の素因数だけでできた部分）",
           "q = {0} = {1} × q′ with q′ = {2} ({1} is made of the primes of {3} only)"},
+    Entry{MessageId::WorkNoRadixPrime, "work_no_radix_prime", "q = {0} には {1} の素因数がないので q′ = q = {0}",
+          "q = {0} has no prime of {1}, so q′ = q = {0}"},
     Entry{MessageId::WorkRestFactors, "work_rest_factors", "q′ = {0}", "q′ = {0}"},
     Entry{MessageId::WorkEndsBecause, "work_ends_because", "q′ = 1 なので、{0} 進法では展開が終わります",
           "q′ = 1, so the expansion ends in radix {0}"},

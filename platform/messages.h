@@ -45,6 +45,7 @@ enum class MessageId : std::uint8_t {
     WorkCut,            // {0}: the digits written
     WorkWhy,
     WorkSplit,          // {0}: q, {1}: its part made of the radix's primes, {2}: q′, {3}: the radix
+    WorkNoRadixPrime,   // {0}: q, {1}: the radix
     WorkRestFactors,    // {0}: q′ as its primes
     WorkEndsBecause,    // {0}: the radix
     WorkPrePeriod,      // {0}: the length, {1}: the radix

@@ -188,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"flag_with_value", {"--to", "16", "--json=yes"}, "option '--json' takes no value"},
                     UsageCase{"cap_with_window", {"--to", "16", "--max-digits", "5", "--window"},
                               "option '--max-digits' does not apply with --window"},
+                    UsageCase{"explain_with_a_value", {"--to", "16", "--explain=some"},
+                              "option '--explain' takes 'all' or no value"},
+                    UsageCase{"explain_with_ratio", {"--to", "16", "--explain", "--ratio"},
+                              "give --ratio or --explain, not both"},
                     UsageCase{"window_and_unbounded", {"--window", "--to", "16", "--unbounded"},
                               "give --window or --unbounded, not both"},
                     UsageCase{"cap_of_zero", {"--unbounded", "--to", "16", "--max-digits=0"},
@@ -264,7 +268,7 @@ TEST(CliInfo, HelpListsEveryOption)
     const CliRun run = RunCliProcess({"--to", "16", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* option : {"--to N", "--from M", "--ratio", "--digits N", "--strict", "--json", "--line-buffered", "--window", "--unbounded",
+    for (const char* option : {"--to N", "--from M", "--ratio", "--digits N", "--strict", "--json", "--line-buffered", "--window", "--unbounded", "--explain",
                                "--max-digits N", "--help", "--version", "--  "})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
@@ -636,6 +640,99 @@ TEST(CliUnbounded, ResultsReadBackToTheSameValue)
         EXPECT_EQ(second[k]["denominator"], first[k]["denominator"]) << first[k]["input"];
         EXPECT_TRUE(second[k]["notices"].empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The working as a person reads it: a worked example in full.
+TEST(CliExplain, PlainWorkingOfASeventhInRadixFour)
+{
+    CliSetup english;
+    english.locale = {"LANG=C.UTF-8"};
+    const CliRun run = RunCliProcess({"--to", "4", "--explain", "1/7"}, english);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "0.'021\n"
+              "  The whole part 0, divided by 4 again and again:\n"
+              "    0 = 0 \u00D7 4 + 0\n"
+              "    The remainders from the last to the first: 0\n"
+              "  Reading P/Q = 1/7:\n"
+              "    gcd = 1, so it is 1/7 in lowest terms\n"
+              "  Writing the fraction 1/7 in radix 4, one digit a row:\n"
+              "    row  remainder r  r \u00D7 4  digit  next remainder\n"
+              "      1            1      4      0               4  the recurring digits start here\n"
+              "      2            4     16      2               2\n"
+              "      3            2      8      1               1  remainder 1 first met at row 1: the digits from row 1 on "
+              "repeat\n"
+              "  Why it ends or recurs, and how long each part is:\n"
+              "    q = 7 has no prime of 4, so q\u2032 = q = 7\n"
+              "    pre-period: 0, the largest \u2308v\u209A(q) / v\u209A(4)\u2309 over the primes p of 4\n"
+              "    period: 3, the order of 4 modulo q\u2032 = 7\n");
+}
+
+// Every row of 1/65447 as data: the digits are the result's, the rows follow
+// from one another, and the last one closes the cycle at the marked row.
+TEST(CliExplain, JsonRowsOfTheLongestWindowExpansion)
+{
+    for (const char* mode : {"--window", "--unbounded"}) {
+        SCOPED_TRACE(mode);
+        const CliRun run = RunCliProcess({mode, "--to", "10", "--json", "--explain=all", "1/65447"});
+        ASSERT_EQ(run.status, 0);
+        const Json line = Json::parse(run.out);
+        const Json& fraction = line["working"]["fraction"];
+        const Json& lengths = line["working"]["lengths"];
+        const Json& rows = fraction["rows"];
+        ASSERT_EQ(rows.size(), 65'446u);
+        EXPECT_EQ(fraction["rows_total"], 65'446);
+        std::string digits;
+        std::uint64_t expected = 1;
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_EQ(rows[k]["row"], k + 1);
+            const std::uint64_t remainder = std::stoull(rows[k]["remainder"].get<std::string>());
+            ASSERT_EQ(remainder, expected) << "row " << k + 1;
+            digits += rows[k]["digit"].get<std::string>();
+            expected = remainder * 10 % 65'447;
+        }
+        EXPECT_EQ(digits, line["recurring"]);
+        EXPECT_EQ(lengths["pre_period"], 0);
+        EXPECT_EQ(lengths["period"], 65'446);
+        EXPECT_EQ(fraction["recurring_from"], lengths["pre_period"].get<int>() + 1);
+        EXPECT_EQ(std::to_string(expected), rows[0]["remainder"]);  // one period on, the marked row's remainder
+    }
+}
+
+// Without =all, the rows a reader can take in: the first, around the start
+// of the cycle, the last; after an error there is nothing to explain.
+TEST(CliExplain, ReadableRowsAndNoWorkingAfterAnError)
+{
+    const CliRun run = RunCliProcess({"--to", "10", "--json", "--explain", "--max-digits", "100000", "1/65447",
+                                      "1/1000003", "7/2400"});
+    ASSERT_EQ(run.status, 1);
+    const std::vector<Json> lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<int> shown;
+    for (const Json& row : lines[0]["working"]["fraction"]["rows"]) shown.push_back(row["row"]);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 65441, 65442, 65443, 65444, 65445, 65446}));
+    EXPECT_EQ(lines[1]["error"]["code"], "digit_limit");
+    EXPECT_TRUE(lines[1]["working"].is_null());
+    // 7/2400 = 7 / (2^5 * 3 * 5^2): two digits before a cycle of one.
+    const Json& lengths = lines[2]["working"]["lengths"];
+    EXPECT_EQ(lengths["pre_period"], 5);
+    EXPECT_EQ(lengths["period"], 1);
+    EXPECT_EQ(lengths["q_prime"], "3");
+    EXPECT_EQ(lengths["q_factors"], Json::parse(R"([{"prime":"2","exponent":5},{"prime":"3","exponent":1},)"
+                                                R"({"prime":"5","exponent":2}])"));
+    EXPECT_EQ(lines[2]["working"]["fraction"]["recurring_from"], 6);
+    EXPECT_EQ(lines[2]["result"], "0.00291'6");
+}
+
+TEST(CliExplain, JapaneseUnderAJapaneseLocale)
+{
+    const CliRun run = RunCliProcess({"--to", "2", "--explain", "0.5"});  // the tests' locale is Japanese
+    EXPECT_NE(run.out.find("  小数部 1/2 を 2 進法で書きます（1 行に 1 桁）:\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("余りが 0 になり、展開はここで終わります"), std::string::npos);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ public:
     LongDivision(std::int32_t radix, mpz_class p, mpz_class q, std::uint64_t rows,
                  std::optional<std::uint64_t> recurringFrom);
 
+    const mpz_class& Numerator() const { return p_; }
+    const mpz_class& Denominator() const { return q_; }
     std::uint64_t Rows() const { return rows_; }
     std::optional<std::uint64_t> RecurringFrom() const { return recurringFrom_; }
     // The rows from row first (1-based) on, count of them or up to the last;
