@@ -5,11 +5,16 @@
 #include "arith/conversion.h"
 #include "arith/typed_text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zunabi {
+
+// How many digits of a result's fraction a screen reader is given, about as
+// many as a listener can keep; a longer one is cut there and its length said.
+inline constexpr std::size_t kHeardFractionDigits = 24;
 
 struct NumberParts {
     std::string_view whole;

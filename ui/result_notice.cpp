@@ -1,23 +1,18 @@
 #include "ui/result_notice.h"
 
+#include "converter/number_text.h"
 #include "ui/field_length_hint.h"
 #include "ui/window_texts.h"
 
 namespace zunabi::ui {
 
-namespace {
-
-// About as many digits as a listener can keep.
-constexpr qsizetype kHeardFractionDigits = 24;
-
-}  // namespace
-
 QString ResultWords(const QString& rowName, const QString& whole, const QString& fraction)
 {
-    if (fraction.size() <= kHeardFractionDigits)
+    const auto heard = static_cast<qsizetype>(kHeardFractionDigits);
+    if (fraction.size() <= heard)
         return Text(WindowText::ResultHeard).arg(rowName, whole + QLatin1Char('.') + fraction);
     return Text(WindowText::LongResultHeard)
-        .arg(rowName, whole + QLatin1Char('.') + fraction.left(kHeardFractionDigits), FractionLengthHint(fraction));
+        .arg(rowName, whole + QLatin1Char('.') + fraction.left(heard), FractionLengthHint(fraction));
 }
 
 ResultNotice::ResultNotice(QWidget* window) : QWidget(window)
