@@ -16,6 +16,8 @@ const nodeTimes = timing(process.execPath, ["--no-experimental-fetch", wasm]);
 const server = await serve();
 const browser = await launch();
 const {page} = await openPage(browser, server.url);
+// The window's model on the page's thread, which the core's share is measured in.
+await page.setChecked("#WindowRules", true);
 await page.fill("#EditBase", "33");
 await page.fill("#Edit16Seisuu", "0");
 await page.fill("#Edit16Syousuu", "'000U2");

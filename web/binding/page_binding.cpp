@@ -1,5 +1,5 @@
 // The window's 32-bit model for the page: the two conversions over the five
-// fields' texts (row_texts.cpp gives the rest).
+// fields' texts, on the page's thread (zunabi_page_rows gives the rest).
 #include "web/binding/journal.h"
 
 #include "converter/conversion_commands.h"

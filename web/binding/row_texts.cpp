@@ -1,8 +1,9 @@
-// What the page's own thread asks of the core besides a conversion, in both
-// modules, so that the page needs only the module of the mode it starts in:
-// the five fields, WHOLE.FRACTION for copy and paste, its LaTeX form, the
-// radix a radix field stands for, the runs the length hint counts, and
-// where the words of a result cut its fraction.
+// What the page's own thread asks of the core besides a conversion, as a
+// module of its own (zunabi_page_rows), small so that the page is ready as
+// soon as before while the worker loads the any-size model: the five
+// fields, WHOLE.FRACTION for copy and paste, its LaTeX form, the radix a
+// radix field stands for, the runs the length hint counts, and where the
+// words of a result cut its fraction.
 #include "arith/notation.h"
 #include "converter/conversion_commands.h"
 #include "converter/converter_fields.h"

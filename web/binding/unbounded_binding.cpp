@@ -1,7 +1,5 @@
 // The unbounded conversion for the page's worker: the window's flow over the
-// fields, with numbers of any size under the page's digit cap. The page's
-// own thread loads this module too, in the mode it starts in, for what
-// row_texts.cpp gives.
+// fields, with numbers of any size under the page's digit cap.
 #include "web/binding/journal.h"
 
 #include "converter/conversion_commands.h"

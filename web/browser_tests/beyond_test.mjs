@@ -3,33 +3,51 @@
 // the shareable address, English, and use with no network.
 import {after, before, describe, test} from "node:test";
 import assert from "node:assert/strict";
-import {answerBoxes, convertIn, focused, launch, openPage, rowTexts, serve, useBrowser, valueIn} from "./harness.mjs";
+import {announced, answerBoxes, convertIn, focused, launch, openPage, rowTexts, serve, useBrowser, valueIn}
+  from "./harness.mjs";
 
 const {withPage} = useBrowser({before, after});
-const gmpModule = (url) => /zunabi_page_unbounded\.(mjs|wasm)$/.test(url);
+const windowModule = (url) => /zunabi_page\.(mjs|wasm)$/.test(url);
 
-describe("numbers of any size", () => {
-  test("GMP is fetched only once the switch is turned on; 2^64 - 1 converts", () => withPage({}, async (page) => {
-    const fetched = [];
-    page.on("request", (request) => fetched.push(request.url()));
-    await convertIn(page, {direction: "down", radix: "16", number: "255.5"});
-    assert.deepEqual(fetched.filter(gmpModule), []);
-    assert.equal(await page.getByRole("checkbox", {name: "桁数無制限"}).isChecked(), false);
-    const result = await convertIn(page, {direction: "down", radix: "16", number: "18446744073709551615",
-                                          unbounded: true});
-    assert.deepEqual(result, {whole: "FFFFFFFFFFFFFFFF", fraction: "0", messages: []});
-    assert.equal(fetched.filter(gmpModule).length, 2);
-  }));
+describe("numbers of any size, the page's start; the window's rules a switch away", () => {
+  test("2^64 - 1 converts at start; the window's module is fetched only with its rules, which are remembered",
+    () => withPage({}, async (page) => {
+      const fetched = [];
+      page.on("request", (request) => fetched.push(request.url()));
+      const rules = page.getByRole("checkbox", {name: "ウィンドウ版の 32 ビットの規則で変換する"});
+      assert.equal(await rules.isChecked(), false);
+      const big = {direction: "down", radix: "16", number: "18446744073709551615"};
+      assert.deepEqual(await convertIn(page, big), {whole: "FFFFFFFFFFFFFFFF", fraction: "0", messages: []});
+      assert.deepEqual(fetched.filter(windowModule), []);
+      assert.deepEqual(await convertIn(page, {...big, windowRules: true}),
+                       {whole: "FFFFFFFFFFFFFFFF", fraction: "0", messages: ["整数のオーバーフロー."]});
+      assert.equal(fetched.filter(windowModule).length, 2);
+      assert.match(new URL(page.url()).hash, /&window=1$/);
+      // Remembered: a fresh load without an address starts in the window's rules.
+      await page.goto(new URL(page.url()).origin + "/");
+      await page.waitForSelector("body[data-ready]");
+      assert.equal(await rules.isChecked(), true);
+      const error = await convertIn(page, {...big, windowRules: true});
+      assert.deepEqual(error.messages, ["整数のオーバーフロー."]);
+      // The address's own conversion, in its mode; unticked, the next load starts with any size.
+      await page.reload();
+      await page.waitForSelector("body[data-ready]");
+      assert.deepEqual(await answerBoxes(page), ["整数のオーバーフロー."]);
+      await rules.setChecked(false);
+      await page.goto(new URL(page.url()).origin + "/?again");
+      await page.waitForSelector("body[data-ready]");
+      assert.equal(await rules.isChecked(), false);
+    }));
 
   test("the digit cap is a field, and its error says the cap", () => withPage({}, async (page) => {
-    const result = await convertIn(page, {direction: "down", radix: "2", number: "-5.3", unbounded: true, cap: 3});
+    const result = await convertIn(page, {direction: "down", radix: "2", number: "-5.3", cap: 3});
     assert.deepEqual(result, {whole: "-101", fraction: "0", messages: ["小数部の桁数が 桁数の上限 3 を超えます."]});
     assert.equal(await page.inputValue("#DigitCap"), "3");
   }));
 
   test("the cap is read as --max-digits reads it: up to 2^63 - 1, never cast", () => withPage({}, async (page) => {
     for (const cap of ["10000000000", "9223372036854775807"]) {
-      const result = await convertIn(page, {direction: "down", radix: "16", number: "255.'3", unbounded: true, cap});
+      const result = await convertIn(page, {direction: "down", radix: "16", number: "255.'3", cap});
       assert.deepEqual(result, {whole: "FF", fraction: "'5", messages: []}, cap);
     }
     const refusals = {
@@ -38,13 +56,12 @@ describe("numbers of any size", () => {
     };
     for (const [cap, message] of Object.entries(refusals)) {
       // Refused before anything is converted: the row keeps what it showed.
-      const result = await convertIn(page, {direction: "down", radix: "16", number: "1.5", unbounded: true, cap});
+      const result = await convertIn(page, {direction: "down", radix: "16", number: "1.5", cap});
       assert.deepEqual(result, {whole: "FF", fraction: "'5", messages: [message]}, cap);
     }
   }));
 
   test("a long conversion shows that it works, and cancel ends it; the next one runs", () => withPage({}, async (page) => {
-    await page.setChecked("#UnboundedSwitch", true);
     // 1/(10^19 - 1) in binary: a period far beyond the cap of 10^8 digits.
     await page.fill("#DigitCap", "100000000");
     await page.fill("#Edit10Syousuu", "'0000000000000000001");
@@ -55,12 +72,19 @@ describe("numbers of any size", () => {
     const cancel = page.getByRole("button", {name: "中止"});
     await cancel.waitFor();
     assert.equal(await page.getByRole("status").filter({hasText: "変換しています"}).count(), 1);
-    await cancel.click();
+    // Beside the rows, between them; Cancel has the focus while it is shown.
+    const [working, upper, lower] = await Promise.all(["#Working", "#Panel10shin", "#Panel16shin"].map(
+      (id) => page.locator(id).boundingBox()));
+    assert.ok(working.y > upper.y + upper.height - 1 && working.y + working.height < lower.y + 1,
+              `the working line at ${working.y} between ${upper.y + upper.height} and ${lower.y}`);
+    assert.equal(await focused(page), "Cancel");
+    await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.body.dataset.busy);
     assert.equal(await page.isVisible("#Working"), false);
+    assert.equal(await focused(page), "Edit10Seisuu");
+    assert.equal(await announced(page), "変換を中止しました");
     assert.deepEqual(await rowTexts.down(page), ["0", "0"]);
-    const next = await convertIn(page, {direction: "down", radix: "16", number: "255.5", unbounded: true,
-                                        cap: 1000000});
+    const next = await convertIn(page, {direction: "down", radix: "16", number: "255.5", cap: 1000000});
     assert.deepEqual(next, {whole: "FF", fraction: "8", messages: []});
   }));
 });
@@ -71,11 +95,29 @@ describe("copy, paste and the length hint", () => {
     await page.locator("#Panel10shin").getByRole("button", {name: "整数.小数 としてコピー"}).click();
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "123456.48'428571");
     await page.evaluate(() => navigator.clipboard.writeText("FF.8.1"));
+    // The copy says so, beside the buttons and to a screen reader.
+    assert.equal(await page.locator("#Panel10shin .row-message").textContent(), "コピーしました");
+    assert.equal(await announced(page), "コピーしました");
     await page.locator("#Panel16shin").getByRole("button", {name: "整数.小数 を貼り付け"}).click();
     // The pasted row is the one being edited; the focus goes there last.
     await page.waitForFunction(() => document.activeElement.id === "Edit16Seisuu");
     assert.deepEqual(await rowTexts.down(page), ["FF", "8.1"]);
   }));
+
+  test("Paste without leave to read the clipboard says how to paste into the field, which Ctrl+V fills",
+    () => withPage({context: {locale: "en-US"}}, async (page, context) => {
+      await page.locator("#Panel16shin").getByRole("button", {name: "Paste WHOLE.FRACTION"}).click();
+      const how = "The clipboard cannot be read here: paste into a field with Ctrl+V";
+      await page.waitForFunction((words) => document.getElementById("Status").textContent === words, how);
+      assert.equal(await page.locator("#Panel16shin .row-message").textContent(), how);
+      assert.equal(await focused(page), "Edit16Seisuu");
+      assert.deepEqual(await rowTexts.down(page), ["0", "0"]);
+      // The field's own paste, of WHOLE.FRACTION, fills the row as Paste does.
+      await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+      await page.evaluate(() => navigator.clipboard.writeText("1E240.7'BFA2608C6F2D593"));
+      await page.keyboard.press("Control+V");
+      assert.deepEqual(await rowTexts.down(page), ["1E240", "7'BFA2608C6F2D593"]);
+    }));
 
   test("a long result is shown from its first digit and says its length", () => withPage({}, async (page) => {
     const result = await convertIn(page, {direction: "up", radix: "33", number: "0.'000U2"});
@@ -86,6 +128,12 @@ describe("copy, paste and the length hint", () => {
     assert.equal(await page.getAttribute("#Edit10Syousuu", "title"), "循環節の前 0 桁、循環節 39,450 桁");
     assert.equal(await page.evaluate(() => document.getElementById("Edit10Syousuu").scrollLeft), 0);
     assert.equal(await page.getAttribute("#Edit10Seisuu", "title"), null, "a short text has no hint");
+    // Shown beneath the field, without hovering.
+    assert.equal(await page.locator("#Edit10SyousuuLength").textContent(), "循環節の前 0 桁、循環節 39,450 桁");
+    assert.equal(await page.isVisible("#Edit10SyousuuLength"), true);
+    assert.equal(await page.isVisible("#Edit10SeisuuLength"), false);
+    // Heard as the window's notification says it: the first 24 characters, then the length.
+    assert.equal(await announced(page), `１０進法 0.${result.fraction.slice(0, 24)}…、小数部 循環節の前 0 桁、循環節 39,450 桁`);
   }));
 });
 
@@ -104,8 +152,9 @@ describe("exact values in and out", () => {
       {direction: "up", radix: "16", number: "0.'5", value: "1/3", messages: []},
       // Read in part: the value is what the conversion used.
       {direction: "down", radix: "16", number: "1x.5", value: "3/2", messages: ["x は使えません"]},
-      {direction: "down", radix: "16", number: "2147483647.5", value: "", messages: ["整数のオーバーフロー."]},
-      {direction: "down", radix: "2", number: "-5.3", unbounded: true, value: "-53/10", messages: []},
+      {direction: "down", radix: "16", number: "2147483647.5", windowRules: true, value: "",
+       messages: ["整数のオーバーフロー."]},
+      {direction: "down", radix: "2", number: "-5.3", value: "-53/10", messages: []},
     ];
     for (const {value, messages, ...conversion} of cases) {
       const result = await convertIn(page, conversion);
@@ -113,22 +162,22 @@ describe("exact values in and out", () => {
     }
   }));
 
-  for (const unbounded of [false, true]) {
-    const mode = unbounded ? "any size" : "32-bit";
+  for (const windowRules of [true, false]) {
+    const mode = windowRules ? "32-bit" : "any size";
     test(`${mode}: Enter in the value field writes the upper row from P/Q and converts down`, () =>
       withPage({}, async (page) => {
-        const typed = await valueIn(page, {value: "2/14", unbounded});
+        const typed = await valueIn(page, {value: "2/14", windowRules});
         assert.deepEqual(typed, {upper: ["0", "'142857"], lower: ["0", "'249"], value: "1/7", messages: []});
         assert.equal(await focused(page), "ExactValue");
         // The conversion down is the one the address keeps.
         assert.equal(new URL(page.url()).hash.split("&")[0], "#to=16");
-        const mixed = await valueIn(page, {value: "13/4", radix: "2", upper: "12", unbounded});
+        const mixed = await valueIn(page, {value: "13/4", radix: "2", upper: "12", windowRules});
         assert.deepEqual(mixed, {upper: ["3", "3"], lower: ["11", "01"], value: "13/4", messages: []});
       }));
 
     test(`${mode}: a value the row cannot take stops before anything is converted down`, () =>
       withPage({}, async (page) => {
-        const stopped = await valueIn(page, {value: "1/0", unbounded});
+        const stopped = await valueIn(page, {value: "1/0", windowRules});
         assert.deepEqual(stopped, {upper: ["123456", "48'428571"], lower: ["0", "0"], value: "1/0",
                                    messages: ["分母が 0 です."]});
         assert.equal(await page.isVisible("#ByHand"), false);
@@ -137,7 +186,7 @@ describe("exact values in and out", () => {
 
   test("past the 32-bit model's denominators the value is refused, and the lower row left alone", () =>
     withPage({}, async (page) => {
-      const stopped = await valueIn(page, {value: "1/65537"});
+      const stopped = await valueIn(page, {value: "1/65537", windowRules: true});
       assert.deepEqual(stopped.messages, ["範囲チェックエラー."]);
       assert.deepEqual(stopped.lower, ["0", "0"]);
     }));
@@ -165,7 +214,7 @@ describe("exact values in and out", () => {
         assert.equal(await page.getByRole("textbox", {name: "１０進法 整数部", exact: true}).count(), 1);
         assert.equal(await page.getByRole("button", {name: "１０進法 → ｎ進法 に変換"}).count(), 1);
       });
-      assert.equal(address, "#from=16&m=12&number=FF.8");
+      assert.equal(address, "#from=16&m=12&number=FF.8&cap=1000000");
       await withPage({hash: address, context: {locale: "en-US"}}, async (page) => {
         await page.waitForFunction(() => !document.body.dataset.busy);
         assert.deepEqual(await rowTexts.up(page), ["193", "6"]);
@@ -222,7 +271,7 @@ describe("exact values in and out", () => {
         "- paragraph: １６進法 1E240.7'BFA2608C6F2D593 = 86419539/700",
       ].join("\n"));
       // An error leaves no result to write.
-      await convertIn(page, {direction: "down", radix: "16", number: "7.12341"});
+      await convertIn(page, {direction: "down", radix: "16", number: "7.12341", windowRules: true});
       assert.equal(await page.isVisible("#ByHand"), false);
     }));
 
@@ -232,7 +281,7 @@ describe("exact values in and out", () => {
     {conversion: {direction: "down", radix: "16", number: "255"}, heard: "１６進法 FF = 255"},
     {conversion: {direction: "up", radix: "16", number: "0.'5"}, heard: "１０進法 0.'3 = 1/3"},
     {conversion: {direction: "down", radix: "10", number: "0.'3", digits: "5"}, heard: "１０進法 0.33333… = 1/3"},
-    {conversion: {direction: "down", radix: "2", number: "-5.3", unbounded: true},
+    {conversion: {direction: "down", radix: "2", number: "-5.3"},
      heard: "２進法 -101.0'1001 = -53/10"},
     {conversion: {direction: "up", radix: "16", upper: "12", number: "FF.8"}, heard: "１２進法 193.6 = 511/2"},
     {conversion: {direction: "down", radix: "36", number: "1.5"}, locale: "en-US", heard: "Radix 36 1.I = 3/2"},
@@ -268,41 +317,41 @@ describe("exact values in and out", () => {
     }
   }));
 
-  for (const unbounded of [false, true]) {
-    const mode = unbounded ? "any size" : "32-bit";
+  for (const windowRules of [true, false]) {
+    const mode = windowRules ? "32-bit" : "any size";
     test(`${mode}: the first digits, their errors, and the address that keeps them`, async () => {
       let address;
       await withPage({}, async (page) => {
         assert.equal(await page.getByRole("textbox", {name: "最初の桁数", exact: true}).inputValue(), "");
-        const cut = await convertIn(page, {direction: "down", radix: "10", number: "0.'3", digits: "5", unbounded});
+        const cut = await convertIn(page, {direction: "down", radix: "10", number: "0.'3", digits: "5", windowRules});
         assert.deepEqual(cut, {whole: "0", fraction: "33333…", messages: []});
         assert.equal(await page.inputValue("#ExactValue"), "1/3");
         address = new URL(page.url()).hash;
         // Fewer digits than the fraction has: written in full, no mark.
-        const short = await convertIn(page, {direction: "down", radix: "2", number: "0.75", digits: "5", unbounded});
+        const short = await convertIn(page, {direction: "down", radix: "2", number: "0.75", digits: "5", windowRules});
         assert.deepEqual(short, {whole: "0", fraction: "11", messages: []});
         // The value typed is written into the upper row in full, the lower row cut.
-        const typed = await valueIn(page, {value: "1/7", radix: "16", digits: "3", unbounded});
+        const typed = await valueIn(page, {value: "1/7", radix: "16", digits: "3", windowRules});
         assert.deepEqual(typed, {upper: ["0", "'142857"], lower: ["0", "249…"], value: "1/7", messages: []});
         for (const [digits, message] of [["0", "最初の桁数 には 1 以上の整数を指定してください（'0' は使えません）."],
                                          ["x", "最初の桁数 には 1 以上の整数を指定してください（'x' は使えません）."]]) {
-          const refused = await convertIn(page, {direction: "down", radix: "2", number: "0.5", digits, unbounded});
+          const refused = await convertIn(page, {direction: "down", radix: "2", number: "0.5", digits, windowRules});
           assert.deepEqual(refused, {whole: "0", fraction: "249…", messages: [message]}, digits);
         }
         // The most digits there can be: a fraction that ends is written in
         // full at once, one that recurs is said to need more memory.
         const most = "9223372036854775807";
-        const ends = await convertIn(page, {direction: "down", radix: "16", number: "0.25", digits: most, unbounded});
+        const ends = await convertIn(page, {direction: "down", radix: "16", number: "0.25", digits: most, windowRules});
         assert.deepEqual(ends, {whole: "0", fraction: "4", messages: []});
-        const recurs = await convertIn(page, {direction: "down", radix: "16", number: "0.'3", digits: most, unbounded});
+        const recurs = await convertIn(page, {direction: "down", radix: "16", number: "0.'3", digits: most, windowRules});
         assert.deepEqual(recurs, {whole: "0", fraction: "4", messages: ["メモリが足りません."]});
       });
-      assert.equal(address, `#to=10&number=0.%273&digits=5${unbounded ? "&unbounded=1&cap=1000000" : ""}`);
+      assert.equal(address, `#to=10&number=0.%273&digits=5${windowRules ? "&window=1" : "&cap=1000000"}`);
       await withPage({hash: address, context: {locale: "en-US"}}, async (page) => {
         await page.waitForFunction(() => !document.body.dataset.busy);
         assert.deepEqual(await rowTexts.down(page), ["0", "33333…"]);
         assert.equal(await page.getByRole("textbox", {name: "First digits", exact: true}).inputValue(), "5");
-        const refused = await convertIn(page, {direction: "down", radix: "2", number: "0.5", digits: "0", unbounded});
+        const refused = await convertIn(page, {direction: "down", radix: "2", number: "0.5", digits: "0", windowRules});
         assert.deepEqual(refused.messages, ["First digits needs a count of at least 1, not '0'"]);
       });
     });
@@ -313,23 +362,37 @@ describe("the address", () => {
   test("each conversion is kept in the fragment, and opening it shows the conversion", async () => {
     let address;
     await withPage({}, async (page) => {
-      await convertIn(page, {direction: "up", radix: "2", number: "101.'01", unbounded: true});
+      await convertIn(page, {direction: "up", radix: "2", number: "101.'01"});
       address = new URL(page.url()).hash;
     });
-    assert.equal(address, "#from=2&number=101.%2701&unbounded=1&cap=1000000");
+    assert.equal(address, "#from=2&number=101.%2701&cap=1000000");
     await withPage({hash: address}, async (page) => {
       await page.waitForFunction(() => !document.body.dataset.busy);
       assert.deepEqual(await rowTexts.up(page), ["5", "'3"]);
       assert.deepEqual(await rowTexts.down(page), ["101", "'01"]);
-      assert.equal(await page.isChecked("#UnboundedSwitch"), true);
+      assert.equal(await page.isChecked("#WindowRules"), false);
     });
   });
 
-  test("an address of the 32-bit mode", () => withPage({hash: "#to=2&number=0.'3"}, async (page) => {
-    await page.waitForFunction(() => !document.body.dataset.busy);
-    assert.deepEqual(await rowTexts.down(page), ["0", "'01"]);
-    assert.equal(await page.inputValue("#EditBase"), "2");
-  }));
+  // The mode an address opens in: the window's rules for window=1, and for
+  // an address made while they were the page's start (neither unbounded=1
+  // nor a cap); any size otherwise. 2147483647 tells them apart.
+  const addresses = [
+    {hash: "#to=16&number=2147483647&window=1", windowRules: true},
+    {hash: "#to=16&number=2147483647", windowRules: true},
+    {hash: "#to=16&number=2147483647&unbounded=1&cap=1000000", windowRules: false},
+    {hash: "#to=16&number=2147483647&cap=1000000", windowRules: false},
+  ];
+  for (const {hash, windowRules} of addresses) {
+    test(`${hash} opens ${windowRules ? "in the window's rules" : "with any size"}`, () =>
+      withPage({hash}, async (page) => {
+        const messages = await answerBoxes(page);
+        assert.equal(await page.isChecked("#WindowRules"), windowRules);
+        assert.deepEqual({row: await rowTexts.down(page), messages},
+                         windowRules ? {row: ["0", "0"], messages: ["整数のオーバーフロー."]} :
+                           {row: ["7FFFFFFF", "0"], messages: []});
+      }));
+  }
 });
 
 describe("languages", () => {
@@ -340,7 +403,7 @@ describe("languages", () => {
       assert.equal(await page.getByRole("button", {name: "Convert radix n to decimal"}).textContent(), "↑");
       const notice = await convertIn(page, {direction: "down", radix: "16", number: "1x.5"});
       assert.deepEqual(notice.messages, ["x cannot be used"]);
-      const error = await convertIn(page, {direction: "down", radix: "16", number: "2147483647"});
+      const error = await convertIn(page, {direction: "down", radix: "16", number: "2147483647", windowRules: true});
       assert.deepEqual(error.messages, ["Integer overflow."]);
     }));
 

@@ -1,5 +1,6 @@
 // Tables of cases typed into the page give what zunabi-cli prints for the
-// same input: the result, the notices and the error, in both modes; between
+// same input: the result, the notices and the error; every case in both
+// modes, the window's rules (--window) and any size (--unbounded); between
 // any two radices, and for P/Q typed as the exact value.
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
@@ -9,76 +10,83 @@ import {convertIn, useBrowser, valueIn} from "./harness.mjs";
 const {withPage} = useBrowser({before, after});
 const cli = process.env.ZUNABI_CLI;
 
-// direction, radix, number, unbounded.
+// direction, radix, number.
 const cases = [
-  ["down", "16", "123456.48'428571", false],
-  ["up", "16", "1E240.'5", false],
-  ["down", "2", "255.5", false],
-  ["down", "36", "2147483646.'3", false],
-  ["up", "33", "0.'000U2", false],
-  ["down", "10", "12345.12345", false],
-  ["down", "16", "12345.12341", false],
-  ["down", "16", "2147483647", false],
-  ["down", "16", "1x.5", false],
-  ["down", "16", "5.1''2", false],
-  ["up", "2", "101.0'1001", false],
-  ["down", "37", "255.5", false],
-  ["down", "abc", "1.5", false],
-  ["up", "16", "ff.8", false],
-  ["down", "16", "18446744073709551615", true],
-  ["down", "2", "-5.3", true],
-  ["up", "16", "ff.8", true],
-  ["up", "16", "0.'F", true],
-  ["down", "7", "98765432109876543210.'142857", true],
-  ["up", "36", "ZZZZZZZZZZZZZZ.Z'Y", true],
-  ["down", "16", "1.2x3", true],
+  ["down", "16", "123456.48'428571"],
+  ["up", "16", "1E240.'5"],
+  ["down", "2", "255.5"],
+  ["down", "36", "2147483646.'3"],
+  ["up", "33", "0.'000U2"],
+  ["down", "10", "12345.12345"],
+  ["down", "16", "12345.12341"],
+  ["down", "16", "2147483647"],
+  ["down", "16", "1x.5"],
+  ["down", "16", "5.1''2"],
+  ["up", "2", "101.0'1001"],
+  ["down", "37", "255.5"],
+  ["down", "abc", "1.5"],
+  ["up", "16", "ff.8"],
+  ["up", "12", "0.'7ab"],
+  ["down", "16", "3.14159"],
+  ["down", "16", "18446744073709551615"],
+  ["down", "2", "-5.3"],
+  ["up", "16", "0.'F"],
+  ["down", "7", "98765432109876543210.'142857"],
+  ["up", "36", "ZZZZZZZZZZZZZZ.Z'Y"],
+  ["down", "16", "1.2x3"],
   // A denominator past 32 bits, on the wasm32 target whose long is 32 bits.
-  ["down", "16", "0.'0000000001", true],
+  ["down", "16", "0.'0000000001"],
 ];
 
 // Between two radices: the upper row's radix m, the lower row's n, the
 // direction (down: Enter in the upper row, from m to n; up: from n to m),
-// the number, the first digits (empty for the exact form), unbounded.
+// the number, the first digits (empty for the exact form).
 const pairs = [
-  ["12", "16", "down", "1B.6", "", false],
-  ["7", "3", "down", "66.'3", "", false],
-  ["2", "36", "down", "101.'01", "", false],
-  ["36", "2", "down", "Z.'Y", "12", false],
-  ["3", "5", "down", "2147483647", "", false],
-  ["12", "16", "down", "1x.6", "", false],
-  ["16", "12", "up", "FF.'3", "4", false],
-  ["7", "35", "up", "INL.'Y", "", false],
-  ["35", "7", "up", "INL.'Z", "", false],
-  ["7", "35", "down", "-123456.'6", "", true],
-  ["36", "16", "down", "ZZZZZZZZZZZZZZ.Z'Y", "", true],
-  ["16", "10", "up", "0.'3", "5", true],
-  ["2", "33", "down", "-1011.1'0", "9", true],
+  ["12", "16", "down", "1B.6", ""],
+  ["7", "3", "down", "66.'3", ""],
+  ["2", "36", "down", "101.'01", ""],
+  ["36", "2", "down", "Z.'Y", "12"],
+  ["3", "5", "down", "2147483647", ""],
+  ["12", "16", "down", "1x.6", ""],
+  ["16", "12", "up", "FF.'3", "4"],
+  ["7", "35", "up", "INL.'Y", ""],
+  ["35", "7", "up", "INL.'Z", ""],
+  ["7", "35", "down", "-123456.'6", ""],
+  ["36", "16", "down", "ZZZZZZZZZZZZZZ.Z'Y", ""],
+  ["16", "10", "up", "0.'3", "5"],
+  ["2", "33", "down", "-1011.1'0", "9"],
 ];
 
 // P/Q typed into the exact value's field: the value, the lower row's radix
-// n, the upper row's m, the first digits, unbounded.
+// n, the upper row's m, the first digits.
 const values = [
-  ["1/7", "16", "10", "", false],
-  ["2/14", "12", "10", "", false],
-  ["22/7", "7", "10", "", false],
-  ["13/4", "2", "12", "", false],
-  ["1x/7", "16", "10", "", false],
-  ["1/0", "16", "10", "", false],
-  ["1/65537", "16", "10", "", false],
-  ["1/7", "16", "10", "3", false],
-  ["12.5/3", "10", "10", "", false],
-  ["-6/4", "16", "10", "", true],
-  ["1/65537", "16", "12", "", true],
-  ["7/0", "2", "10", "", true],
-  ["98765432109876543210/7", "36", "16", "20", true],
+  ["1/7", "16", "10", ""],
+  ["2/14", "12", "10", ""],
+  ["22/7", "7", "10", ""],
+  ["13/4", "2", "12", ""],
+  ["1x/7", "16", "10", ""],
+  ["1/0", "16", "10", ""],
+  ["1/65537", "16", "10", ""],
+  ["1/7", "16", "10", "3"],
+  ["12.5/3", "10", "10", ""],
+  ["-6/4", "16", "10", ""],
+  ["1/65537", "16", "12", ""],
+  ["7/0", "2", "10", ""],
+  ["98765432109876543210/7", "36", "16", "20"],
 ];
+
+// The two modes: the page's switch, and the tool's option for the same model.
+const modes = [{windowRules: true, option: "--window"}, {windowRules: false, option: "--unbounded"}];
 
 // What the tool says: the result line, the notices on standard error, the
 // error text; its note that a radix was put back is no notice (the page, as
-// the window, puts it back silently).
-function cliSays(options, number, unbounded) {
-  const args = [...(unbounded ? ["--unbounded"] : []), ...options, "--", number];
-  const run = spawnSync(cli, args, {encoding: "utf8", env: {...process.env, LC_ALL: "C.UTF-8"}});
+// the window, puts it back silently). Its messages in Japanese, as the page
+// is opened in. The page's row always has a fraction, which an empty field
+// reads as 0, so a number without a point is given the tool with ".0".
+function cliSays(options, number, {option}) {
+  const written = number.includes(".") || number.includes("/") ? number : `${number}.0`;
+  const args = [option, ...options, "--", written];
+  const run = spawnSync(cli, args, {encoding: "utf8", env: {...process.env, LC_ALL: "ja_JP.UTF-8"}});
   const out = run.stdout.replace(/\n$/, "");
   const notices = run.stderr.split("\n").filter((line) => line && !line.startsWith("zunabi-cli: radix "));
   return out.startsWith("error: ") ? {error: out.slice(7), notices} : {result: out, notices};
@@ -86,10 +94,10 @@ function cliSays(options, number, unbounded) {
 
 test("the page and zunabi-cli agree", () => withPage({}, async (page) => {
   assert.ok(cli, "ZUNABI_CLI names the tool");
-  for (const [direction, radix, number, unbounded] of cases) {
-    const expected = cliSays([direction === "down" ? "--to" : "--from", radix], number, unbounded);
-    const got = await convertIn(page, {direction, radix, number, unbounded});
-    const label = `${unbounded ? "--unbounded " : ""}${direction === "down" ? "--to" : "--from"} ${radix} ${number}`;
+  for (const mode of modes) for (const [direction, radix, number] of cases) {
+    const expected = cliSays([direction === "down" ? "--to" : "--from", radix], number, mode);
+    const got = await convertIn(page, {direction, radix, number, windowRules: mode.windowRules});
+    const label = `${mode.option} ${direction === "down" ? "--to" : "--from"} ${radix} ${number}`;
     if (expected.error) {
       assert.deepEqual(got.messages, [...expected.notices, expected.error], label);
     } else {
@@ -100,38 +108,37 @@ test("the page and zunabi-cli agree", () => withPage({}, async (page) => {
 }));
 
 const digitsOption = (digits) => (digits ? ["--digits", digits] : []);
-const modeLabel = (unbounded) => (unbounded ? "--unbounded " : "");
 
 // The exact value's field, after a conversion that gave a result, against
 // --ratio into decimal.
-async function assertValueField(page, options, number, unbounded, label) {
-  const ratio = cliSays([...options, "--ratio"], number, unbounded);
+async function assertValueField(page, options, number, mode, label) {
+  const ratio = cliSays([...options, "--ratio"], number, mode);
   assert.equal(await page.inputValue("#ExactValue"), ratio.result, `${label}: the value read`);
 }
 
 test("the page and zunabi-cli agree between any two radices", () => withPage({}, async (page) => {
-  for (const [upper, radix, direction, number, digits, unbounded] of pairs) {
+  for (const mode of modes) for (const [upper, radix, direction, number, digits] of pairs) {
     const [from, to] = direction === "down" ? [upper, radix] : [radix, upper];
-    const expected = cliSays(["--from", from, "--to", to, ...digitsOption(digits)], number, unbounded);
-    const got = await convertIn(page, {direction, radix, upper, number, digits, unbounded});
-    const label = `${modeLabel(unbounded)}--from ${from} --to ${to}${digits ? ` --digits ${digits}` : ""} ${number}`;
+    const expected = cliSays(["--from", from, "--to", to, ...digitsOption(digits)], number, mode);
+    const got = await convertIn(page, {direction, radix, upper, number, digits, windowRules: mode.windowRules});
+    const label = `${mode.option} --from ${from} --to ${to}${digits ? ` --digits ${digits}` : ""} ${number}`;
     if (expected.error) {
       assert.deepEqual(got.messages, [...expected.notices, expected.error], label);
       continue;
     }
     assert.deepEqual({result: `${got.whole}.${got.fraction}`, notices: got.messages},
                      {result: expected.result, notices: expected.notices}, label);
-    await assertValueField(page, ["--from", from], number, unbounded, label);
+    await assertValueField(page, ["--from", from], number, mode, label);
   }
 }));
 
 test("P/Q typed into the page gives the rows zunabi-cli writes for it", () => withPage({}, async (page) => {
-  for (const [value, radix, upper, digits, unbounded] of values) {
-    const label = `${modeLabel(unbounded)}${value} with m = ${upper}, n = ${radix}${digits ? `, --digits ${digits}` : ""}`;
+  for (const mode of modes) for (const [value, radix, upper, digits] of values) {
+    const label = `${mode.option} ${value} with m = ${upper}, n = ${radix}${digits ? `, --digits ${digits}` : ""}`;
     // The upper row is written in full; the lower row as the settings say.
-    const upperRow = cliSays(["--to", upper], value, unbounded);
-    const lowerRow = cliSays(["--to", radix, ...digitsOption(digits)], value, unbounded);
-    const got = await valueIn(page, {value, radix, upper, digits, unbounded});
+    const upperRow = cliSays(["--to", upper], value, mode);
+    const lowerRow = cliSays(["--to", radix, ...digitsOption(digits)], value, mode);
+    const got = await valueIn(page, {value, radix, upper, digits, windowRules: mode.windowRules});
     if (upperRow.error) {
       assert.deepEqual(got.messages, [...upperRow.notices, upperRow.error], label);
       continue;
@@ -143,6 +150,6 @@ test("P/Q typed into the page gives the rows zunabi-cli writes for it", () => wi
     }
     assert.deepEqual({lower: got.lower.join("."), notices: got.messages},
                      {lower: lowerRow.result, notices: lowerRow.notices}, label);
-    await assertValueField(page, ["--to", "10"], value, unbounded, label);
+    await assertValueField(page, ["--to", "10"], value, mode, label);
   }
 }));

@@ -68,10 +68,11 @@ export async function answerBoxes(page, key = "Enter") {
   }
 }
 
-// The settings a conversion is typed with: the mode, the cap when given,
-// the radices, and the first digits (empty for the exact form).
-async function typeSettings(page, {radix, upper, digits, unbounded, cap}) {
-  await page.setChecked("#UnboundedSwitch", unbounded);
+// The settings a conversion is typed with: the mode (the window's rules, or
+// any size as the page starts), the cap when given, the radices, and the
+// first digits (empty for the exact form).
+async function typeSettings(page, {radix, upper, digits, windowRules, cap}) {
+  await page.setChecked("#WindowRules", windowRules);
   if (cap !== undefined) await page.fill("#DigitCap", String(cap));
   await page.fill("#FirstDigits", digits);
   await page.fill("#EditBaseM", upper);
@@ -80,11 +81,11 @@ async function typeSettings(page, {radix, upper, digits, unbounded, cap}) {
 
 // The number typed into the source row, the radices into their fields,
 // Enter pressed in the source row's whole part.
-export async function convertIn(page, {direction, radix, number, upper = "10", digits = "", unbounded = false, cap}) {
+export async function convertIn(page, {direction, radix, number, upper = "10", digits = "", windowRules = false, cap}) {
   const [whole, fraction] = number.includes(".") ? [number.slice(0, number.indexOf(".")),
                                                     number.slice(number.indexOf(".") + 1)] : [number, ""];
   const source = direction === "down" ? ["Edit10Seisuu", "Edit10Syousuu"] : ["Edit16Seisuu", "Edit16Syousuu"];
-  await typeSettings(page, {radix, upper, digits, unbounded, cap});
+  await typeSettings(page, {radix, upper, digits, windowRules, cap});
   await page.fill(`#${source[1]}`, fraction);
   await page.fill(`#${source[0]}`, whole);
   await page.focus(`#${source[0]}`);
@@ -96,8 +97,8 @@ export async function convertIn(page, {direction, radix, number, upper = "10", d
 
 // P/Q typed into the exact value's field and Enter pressed there: both
 // rows as they then are, the value the field shows and the boxes' messages.
-export async function valueIn(page, {value, radix = "16", upper = "10", digits = "", unbounded = false, cap}) {
-  await typeSettings(page, {radix, upper, digits, unbounded, cap});
+export async function valueIn(page, {value, radix = "16", upper = "10", digits = "", windowRules = false, cap}) {
+  await typeSettings(page, {radix, upper, digits, windowRules, cap});
   await page.fill("#ExactValue", value);
   await page.focus("#ExactValue");
   await page.keyboard.press("Enter");
@@ -132,3 +133,20 @@ export function useBrowser({before, after}) {
 }
 
 export const focused = (page) => page.evaluate(() => document.activeElement.id);
+
+// What the live region says now: the words a screen reader is given
+// without the focus moving.
+export const announced = (page) => page.textContent("#Status");
+
+// A field's accessible description, as the browser computes it.
+export async function description(page, id) {
+  const client = await page.context().newCDPSession(page);
+  try {
+    const {nodeId} = await client.send("DOM.querySelector", {
+      nodeId: (await client.send("DOM.getDocument")).root.nodeId, selector: `#${id}`});
+    const {nodes} = await client.send("Accessibility.getPartialAXTree", {nodeId, fetchRelatives: false});
+    return nodes[0].description?.value ?? "";
+  } finally {
+    await client.detach();
+  }
+}

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import {mkdirSync, readdirSync, readFileSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import {gzipSync} from "node:zlib";
-import {artifactsDir, axeSource, siteDir, useBrowser} from "./harness.mjs";
+import {answerBoxes, artifactsDir, axeSource, description, siteDir, useBrowser} from "./harness.mjs";
 
 const {withPage} = useBrowser({before, after});
 mkdirSync(artifactsDir(), {recursive: true});
@@ -28,19 +28,68 @@ describe("every screen", () => {
         const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
         assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
         await page.screenshot({path: join(artifactsDir(), `page-${name}.png`), fullPage: true});
+        // The title's parenthesis is never broken across lines.
+        assert.equal(await page.locator("h1 .keep").evaluate((node) => node.getClientRects().length), 1);
+        // The lower row reads "Radix 16" in English, "16進法" in Japanese.
+        const [word, field] = await Promise.all(
+          [locale === "en-US" ? "#Panel16shin .radix-before" : "#Panel16shin .radix-after", "#EditBase"].map(
+            (selector) => page.locator(selector).boundingBox()));
+        assert.ok(word.width > 0 && (locale === "en-US" ? word.x < field.x : word.x > field.x), "the row's name");
+        // The default arrow is filled, unlike the other, and says so to a screen reader.
+        const fills = await page.evaluate(() => ["Button10To16", "Button16To10"].map(
+          (id) => getComputedStyle(document.getElementById(id)).backgroundColor));
+        assert.notEqual(fills[0], fills[1]);
+        assert.equal(await description(page, "Button10To16"),
+                     locale === "en-US" ? "Enter presses it" : "Enter で押されます");
+        assert.equal(await description(page, "Button16To10"), "");
         await page.addScriptTag({content: axeSource});
         const {violations} = await page.evaluate(() => window.axe.run(document));
         assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), []);
       }));
   }
 
+  // After a notice and then an error: the note beside the result and a field
+  // marked not current, on a phone, in both languages and themes.
+  for (const locale of ["ja-JP", "en-US"]) {
+    for (const colorScheme of ["light", "dark"]) {
+      const name = `360px-${locale.slice(0, 2)}-${colorScheme}-marked`;
+      test(`${name}: the marks of a conversion read in part and cut short fit and pass axe`, () =>
+        withPage({context: {locale, colorScheme, viewport: {width: 360, height: 760}}}, async (page) => {
+          await page.setChecked("#WindowRules", true);
+          await page.fill("#Edit10Syousuu", "12341");
+          await page.fill("#Edit10Seisuu", "1x");
+          await page.keyboard.press("Enter");
+          assert.equal((await answerBoxes(page)).length, 2);
+          assert.equal(await page.isVisible("#Panel16shinRead"), true);
+          assert.equal(await page.isVisible("#Edit16SyousuuStale"), true);
+          const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+          assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
+          await page.screenshot({path: join(artifactsDir(), `page-${name}.png`), fullPage: true});
+          await page.addScriptTag({content: axeSource});
+          const {violations} = await page.evaluate(() => window.axe.run(document));
+          assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), []);
+        }));
+    }
+  }
+
   // A long result, written by hand in the upper row's radix 12.
-  const longResult = "#from=33&m=12&number=-123456789ABCDEFGHIJKLMNOP.1'000U2&unbounded=1&cap=1000000";
+  const longResult = "#from=33&m=12&number=-123456789ABCDEFGHIJKLMNOP.1'000U2&cap=1000000";
   for (const locale of ["ja-JP", "en-US"]) {
     test(`360px-${locale.slice(0, 2)}: a long result written by hand fits and passes axe`, () =>
       withPage({hash: longResult, context: {locale, viewport: {width: 360, height: 760}}}, async (page) => {
         await page.waitForFunction(() => !document.body.dataset.busy);
         assert.equal(await page.isVisible("#ByHand .lengths"), true);
+        // Each long field's length beneath it, where a phone shows it: the
+        // whole part as a count, the fraction by its runs.
+        const whole = await page.inputValue("#Edit10Seisuu");
+        const count = new Intl.NumberFormat(locale).format(whole.length);
+        assert.equal(await page.locator("#Edit10SeisuuLength").textContent(),
+                     locale === "en-US" ? `${count} digits` : `${count} 桁`);
+        assert.equal(await page.isVisible("#Edit10SeisuuLength"), true);
+        assert.match(await page.locator("#Edit10SyousuuLength").textContent(),
+                     locale === "en-US" ? /^1 digits before the recurring part, [\d,]+ digits recurring$/ :
+                       /^循環節の前 1 桁、循環節 [\d,]+ 桁$/);
+        assert.equal(await page.isVisible("#Edit10SyousuuLength"), true);
         const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
         assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
         await page.screenshot({path: join(artifactsDir(), `page-360px-${locale.slice(0, 2)}-long.png`), fullPage: true});
@@ -60,20 +109,34 @@ describe("every screen", () => {
   }));
 });
 
-// Files by what fetches them: the page at once, the unbounded part when
-// its switch is first turned on.
-const unboundedPart = /^(zunabi_page_unbounded\.(mjs|wasm)|unbounded_worker\.js)$/;
+// Files by what fetches them: the first load, with the any-size part it
+// starts in, and the window's module when its rules are first chosen.
+const windowPart = /^zunabi_page\.(mjs|wasm)$/;
 const gzipped = (files) => files.reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir(), f)), {level: 9}).length, 0);
 
-test("transfer budgets: the page at most 150 KB gzipped, the unbounded part at most 120 KB more", async () => {
-  const files = readdirSync(siteDir());
-  const page = gzipped(files.filter((f) => !unboundedPart.test(f)));
-  const unbounded = gzipped(files.filter((f) => unboundedPart.test(f)));
-  console.log(`transfer, gzipped: page ${(page / 1000).toFixed(1)} KB, unbounded part ${(unbounded / 1000).toFixed(1)} KB`);
-  writeFileSync(join(artifactsDir(), "sizes.json"), JSON.stringify({page, unbounded}) + "\n");
-  assert.ok(page <= 150000, `${page} bytes`);
-  assert.ok(unbounded <= 120000, `${unbounded} bytes`);
-});
+test("transfer budgets: the first load at most 150 KB gzipped in all, the window's module at most 50 KB more",
+  async () => {
+    const files = readdirSync(siteDir());
+    const first = gzipped(files.filter((f) => !windowPart.test(f)));
+    const windowModule = gzipped(files.filter((f) => windowPart.test(f)));
+    console.log(`transfer, gzipped: first load ${(first / 1000).toFixed(1)} KB, ` +
+                `the window's module ${(windowModule / 1000).toFixed(1)} KB`);
+    writeFileSync(join(artifactsDir(), "sizes.json"), JSON.stringify({first, window: windowModule}) + "\n");
+    assert.ok(first <= 150000, `${first} bytes`);
+    assert.ok(windowModule <= 50000, `${windowModule} bytes`);
+  });
+
+test("what a load fetches, the worker's too, up to its first conversion: nothing of the window's module", () =>
+  withPage({}, async (page) => {
+    const fetched = [];
+    page.on("request", (request) => fetched.push(new URL(request.url()).pathname.slice(1)));
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("Edit16Seisuu").value === "1E240");
+    assert.ok(fetched.includes("zunabi_page_unbounded.wasm"), fetched.join(" "));
+    assert.deepEqual(fetched.filter((name) => windowPart.test(name)), []);
+  }));
 
 // The time is reported for the README, never asserted.
 test("from navigation to the first conversion: reported, and the conversion right", () => withPage({}, async (page) => {

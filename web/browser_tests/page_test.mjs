@@ -3,7 +3,7 @@
 // and axe-core's checks.
 import {after, before, describe, test} from "node:test";
 import assert from "node:assert/strict";
-import {answerBoxes, convertIn, focused, rowTexts, useBrowser} from "./harness.mjs";
+import {announced, answerBoxes, convertIn, description, focused, rowTexts, useBrowser} from "./harness.mjs";
 
 const {withPage} = useBrowser({before, after});
 
@@ -27,6 +27,9 @@ describe("the window's converter", () => {
     assert.deepEqual(await answerBoxes(page), []);
     assert.deepEqual(await rowTexts.down(page), ["1E240", "7'BFA2608C6F2D593"]);
     assert.equal(await focused(page), "Edit10Seisuu");
+    // What the window's notification says, from the live region.
+    assert.equal(await announced(page), "１６進法 1E240.7'BFA2608C6F2D593");
+    assert.equal(await page.getByRole("status").filter({hasText: "1E240"}).count(), 1);
   }));
 
   // Which arrow Enter clicks after the focus went through these fields.
@@ -83,6 +86,34 @@ describe("notices and error reports", () => {
     }));
   }
 
+  // After a notice the result is no answer to the number as typed: beside
+  // it, what was read and the value used; in the result's description too.
+  const readInPart = [
+    {number: "1x.5", locale: "ja-JP", written: ["1", "8"], heard: "１６進法 1.8",
+     note: ["x は使えません：数はその手前までを読みました。", "読んだ値は 3/2 です。"]},
+    {number: "1x.5''2", locale: "en-US", written: ["1", "8"], heard: "Radix 16 1.8",
+     note: ["x cannot be used: the number is read up to it.",
+            "Put ' only just before the recurring digits: the number is read up to it.", "The value read is 3/2."]},
+  ];
+  for (const {number, locale, written, heard, note} of readInPart) {
+    for (const windowRules of [true, false]) {
+      test(`${windowRules ? "window's rules" : "any size"}, ${locale}: ${number} says beside its result where the ` +
+           "reading stopped", () => withPage({context: {locale}}, async (page) => {
+        const result = await convertIn(page, {direction: "down", radix: "16", number, windowRules});
+        assert.deepEqual([result.whole, result.fraction], written);
+        const shown = page.locator("#Panel16shinRead");
+        assert.equal(await shown.isVisible(), true);
+        assert.deepEqual(await shown.locator("span").allTextContents(), note);
+        assert.equal(await description(page, "Edit16Seisuu"), note.join(" "));
+        assert.equal(await announced(page), heard);
+        // Typed in, the row is no longer that result.
+        await page.fill("#Edit16Syousuu", "1");
+        assert.equal(await shown.isVisible(), false);
+        assert.equal(await description(page, "Edit16Seisuu"), "");
+      }));
+    }
+  }
+
   test("the OK button closes a notice", () => withPage({}, async (page) => {
     await page.fill("#Edit10Syousuu", "5''");
     await page.focus("#Edit10Syousuu");
@@ -93,17 +124,22 @@ describe("notices and error reports", () => {
     assert.equal(await focused(page), "Edit10Syousuu");
   }));
 
-  // An error stops the command at its step; what was written stays.
+  // An error stops the command at its step; what was written stays, and
+  // each field it did not reach is marked as not current (stale).
   const errors = [
-    {name: "integer overflow in the whole part", radix: "16", number: "2147483647.5",
-     message: "整数のオーバーフロー.", written: ["0", "0"]},
-    {name: "range error after the whole part", radix: "16", number: "7.12341",
-     message: "範囲チェックエラー.", written: ["7", "0"]},
-    {name: "a radix that is no integer", radix: "abc", number: "1.5",
-     message: "'abc' は整数ではありません.", written: ["0", "0"]},
+    {name: "integer overflow in the whole part", radix: "16", number: "2147483647.5", windowRules: true,
+     message: "整数のオーバーフロー.", written: ["0", "0"], stale: ["Edit16Seisuu", "Edit16Syousuu"]},
+    {name: "range error after the whole part", radix: "16", number: "7.12341", windowRules: true,
+     message: "範囲チェックエラー.", written: ["7", "0"], stale: ["Edit16Syousuu"]},
+    {name: "a radix that is no integer", radix: "abc", number: "1.5", windowRules: false,
+     message: "'abc' は整数ではありません.", written: ["0", "0"], stale: ["Edit16Seisuu", "Edit16Syousuu"]},
+    {name: "the digit cap passed, after the whole part", radix: "2", number: "5.3", windowRules: false, cap: "3",
+     message: "小数部の桁数が 桁数の上限 3 を超えます.", written: ["101", "0"], stale: ["Edit16Syousuu"]},
   ];
-  for (const {name, radix, number, message, written} of errors) {
+  for (const {name, radix, number, windowRules, cap, message, written, stale} of errors) {
     test(`error report: ${name}`, () => withPage({}, async (page) => {
+      await page.setChecked("#WindowRules", windowRules);
+      if (cap) await page.fill("#DigitCap", cap);
       await page.fill("#EditBase", radix);
       const [whole, fraction] = number.split(".");
       await page.fill("#Edit10Syousuu", fraction);
@@ -116,6 +152,24 @@ describe("notices and error reports", () => {
       await page.keyboard.press("Enter");
       assert.deepEqual(await answerBoxes(page), []);
       assert.equal(await focused(page), "Edit10Seisuu");
+      // Nothing is announced: the box has spoken.
+      assert.equal(await announced(page), "");
+      for (const id of ["Edit16Seisuu", "Edit16Syousuu"]) {
+        const marked = stale.includes(id);
+        assert.equal(await description(page, id), marked ? "最新ではありません" : "", id);
+        assert.equal(await page.isVisible(`#${id}Stale`), marked, id);
+      }
+      // Typed in, a field is the user's again; written, it is current.
+      await page.fill(`#${stale[0]}`, "1");
+      assert.equal(await description(page, stale[0]), "");
+      await page.fill("#EditBase", "16");
+      await page.setChecked("#WindowRules", false);
+      await page.fill("#Edit10Syousuu", "5");
+      await page.fill("#Edit10Seisuu", "1");
+      await page.keyboard.press("Enter");
+      await answerBoxes(page);
+      for (const id of stale) assert.equal(await description(page, id), "", `${id} once written`);
+      assert.equal(await announced(page), "１６進法 1.8");
     }));
   }
 });

@@ -31,6 +31,7 @@ const shared = [
   ["recurringDigitCounts", "RecurringDigitCounts"],
   ["rowName", "RowName"],
   ["resultHeard", "ResultHeard"],
+  ["longResultHeard", "LongResultHeard"],
 ];
 
 test("the page's Japanese is the window's text for what it names", () => {

@@ -1,8 +1,7 @@
 // The page: the window's fields, buttons and rules around the core, which
-// does every conversion (zunabi_page.mjs, or the unbounded worker), and
-// the page's own: the upper row's radix, the exact value read and typed,
-// the result written by hand, the first digits.
-import createModule from "./zunabi_page.mjs";
+// does every conversion (the any-size worker, or zunabi_page.mjs under the
+// window's rules), and the page's own: the upper row's radix, the exact
+// value read and typed, the result written by hand, the first digits.
 import {fill, texts, numberLocale} from "./texts.js";
 import {UnboundedRunner} from "./unbounded.js";
 
@@ -15,8 +14,14 @@ const rows = {
 };
 const buttons = {down: $("Button10To16"), up: $("Button16To10")};
 const languageKey = "zunabi.language";
+// "window" while the window's 32-bit rules are chosen; numbers of any size otherwise.
+const rulesKey = "zunabi.rules";
 
+// The rows' module, for what the page asks besides a conversion (the
+// fields, a row's texts, a radix, the length's runs).
 let core = null;
+// The window's module, loaded with the switch to its rules: a promise.
+let windowCore = null;
 let language = "ja";
 // The arrow a field's Enter clicks: the one leading away from the row last entered.
 let defaultDirection = "down";
@@ -47,8 +52,24 @@ function applyLanguage() {
   nameRows();
   $("LanguageSwitch").lang = language === "ja" ? "en" : "ja";
   $("ErrorIcon").setAttribute("aria-label", t.errorIcon);
-  for (const input of document.querySelectorAll("#PanelMain input")) updateLengthHint(input);
+  document.querySelector("h1").replaceChildren(...titleNodes(t.title));
+  // The radix field inside its row's name: "[16]進法", "Radix [16]".
+  const [before, after] = t.rowName.split("%1");
+  for (const node of document.querySelectorAll(".radix-before")) node.textContent = before;
+  for (const node of document.querySelectorAll(".radix-after")) node.textContent = after;
+  for (const input of numberFields()) updateLengthHint(input);
+  showReadNotes();
   showByHand();
+}
+
+// The title with its closing parenthesis kept on one line.
+function titleNodes(title) {
+  const kept = /[（(][^（(]*$/.exec(title);
+  if (!kept) return [title];
+  const span = document.createElement("span");
+  span.className = "keep";
+  span.textContent = kept[0];
+  return [title.slice(0, kept.index), span];
 }
 
 $("LanguageSwitch").addEventListener("click", () => {
@@ -98,33 +119,109 @@ function nameRows() {
 
 $("EditBaseM").addEventListener("input", nameRows);
 
-// ---- the length hint, as the window's tooltip says it
+// ---- the length hint, as the window's tooltip says it, and shown beneath
+// the field, since a phone shows no tooltip
+
+const numberFields = () => document.querySelectorAll("#PanelMain .number input");
 
 function digits(count) {
   return fill(texts[language].digitCount, new Intl.NumberFormat(numberLocale[language]).format(count));
 }
 
+// "循環節の前 0 桁、循環節 39,450 桁", or "12 桁" without a recurring mark.
+function fractionLength(text) {
+  const runs = core ? core.markRuns(text) : {marked: false};
+  if (runs.marked) return fill(texts[language].recurringDigitCounts, digits(runs.before.length), digits(runs.after.length));
+  return digits(text.length);
+}
+
 function lengthHint(input) {
-  if (input.classList.contains("fraction") && core) {
-    const runs = core.markRuns(input.value);
-    if (runs.marked) return fill(texts[language].recurringDigitCounts, digits(runs.before.length), digits(runs.after.length));
-  }
-  return digits(input.value.length);
+  return input.classList.contains("fraction") ? fractionLength(input.value) : digits(input.value.length);
 }
 
 function updateLengthHint(input) {
-  if (input.scrollWidth > input.clientWidth) input.title = lengthHint(input);
-  else input.removeAttribute("title");
+  const shown = $(input.id + "Length");
+  if (input.scrollWidth > input.clientWidth) {
+    input.title = lengthHint(input);
+    shown.textContent = input.title;
+    shown.hidden = false;
+  } else {
+    input.removeAttribute("title");
+    shown.hidden = true;
+  }
+  describe(input);
+}
+
+// A number field's description: whether it is current, the note beside its
+// row's result, its length; only what is shown.
+function describe(input) {
+  const row = input.closest(".row");
+  const ids = [input.id + "Stale", row.id + "Read", input.id + "Length"].filter((id) => !$(id).hidden);
+  if (ids.length) input.setAttribute("aria-describedby", ids.join(" "));
+  else input.removeAttribute("aria-describedby");
+}
+
+addEventListener("resize", () => { for (const input of numberFields()) updateLengthHint(input); });
+
+// ---- a field the last conversion did not reach, because an error stopped
+// it first: marked until it is written or typed in
+
+function markStale(id, stale) {
+  $(id).classList.toggle("stale", stale);
+  $(id + "Stale").hidden = !stale;
+  describe($(id));
 }
 
 function setField(id, text) {
   const input = $(id);
+  if (input.classList.contains("stale")) markStale(id, false);
   if (input.value === text) return;
   input.value = text;
   // A result is shown from its first digit.
   input.scrollLeft = 0;
-  updateLengthHint(input);
+  if (input.closest(".number")) updateLengthHint(input);
   if (id === "EditBaseM") nameRows();
+}
+
+// ---- after a notice, beside the result: the number was read only up to
+// the character named, and the value that was used
+
+// Per row: the notices of the conversion that wrote it, and the value it read.
+const readNotes = {Panel10shin: null, Panel16shin: null};
+
+function showReadNotes() {
+  const t = texts[language];
+  for (const [panel, note] of Object.entries(readNotes)) {
+    const box = $(panel + "Read");
+    box.hidden = !note;
+    if (note) {
+      const lines = note.notices.map((notice) => fill(t.readUpTo, notice));
+      if (note.value) lines.push(fill(t.readValue, note.value));
+      box.replaceChildren(...lines.map((line) => node("span", "", line)));
+    }
+    for (const input of $(panel).querySelectorAll(".number input")) describe(input);
+  }
+}
+
+function setReadNote(panel, note) {
+  readNotes[panel] = note;
+  showReadNotes();
+}
+
+// ---- what a screen reader is told without the focus moving: a new node
+// each time, so that the same words are said again
+
+function say(words) {
+  $("Status").replaceChildren(node("span", "", words));
+}
+
+// The window's notification: the row's name and WHOLE.FRACTION, a long
+// fraction cut with its length said.
+function resultWords(rowName, whole, fraction) {
+  const t = texts[language];
+  const heard = core.heardFractionDigits;
+  if (fraction.length <= heard) return fill(t.resultHeard, rowName, `${whole}.${fraction}`);
+  return fill(t.longResultHeard, rowName, `${whole}.${fraction.slice(0, heard)}`, fractionLength(fraction));
 }
 
 // ---- notices and error reports: modal, named by their message
@@ -165,47 +262,89 @@ function requestOptions(firstDigits) {
           cap: $("DigitCap").value, capName: t.capName, capSetting: t.capSetting};
 }
 
-// Plays a call's events back in order; whether an error stopped it, and the
-// value it read (null when it read none).
-async function replay(events) {
+// Plays a call's events back in order; whether an error stopped it, the
+// value it read (null when it read none), the notices shown and the fields
+// it set. Fields it was to write (expected) and did not, because an error
+// stopped it, are marked as not current.
+async function replay(events, expected = []) {
   let stopped = false;
   let value = null;
+  const notices = [];
+  const written = new Set();
   for (const event of events) {
-    if (event.set) setField(event.set, event.text);
-    else if (event.notice) await showMessage(event.text, false);
-    else if (event.error) {
+    if (event.set) {
+      setField(event.set, event.text);
+      written.add(event.set);
+    } else if (event.notice) {
+      notices.push(event.text);
+      await showMessage(event.text, false);
+    } else if (event.error) {
       stopped = true;
       await showMessage(event.text, true);
     } else if (event.value) value = event.text;
   }
-  return {stopped, value};
+  if (stopped) for (const id of expected) if (!written.has(id)) markStale(id, true);
+  return {stopped, value, notices, written};
 }
 
-function unboundedOn() {
-  return $("UnboundedSwitch").checked;
+function windowRulesOn() {
+  return $("WindowRules").checked;
+}
+
+function loadWindowCore() {
+  windowCore ??= import("./zunabi_page.mjs").then((module) => module.default());
+  return windowCore;
+}
+
+// The Working line while a conversion is awaited, with the focus on its
+// Cancel; the focus goes back where it was once the line goes.
+let focusBeforeWorking = null;
+function showWorking(shown) {
+  if (shown === !$("Working").hidden) return;
+  if (shown) focusBeforeWorking = document.activeElement;
+  const hadFocus = document.activeElement === $("Cancel");
+  $("Working").hidden = !shown;
+  if (shown) $("Cancel").focus({preventScroll: true});
+  else if ((hadFocus || document.activeElement === document.body) && focusBeforeWorking) {
+    focusBeforeWorking.focus({preventScroll: true});
+  }
 }
 
 // One call of the core, "convert" or "convertValue" with its first
-// argument: here, or in the worker while the switch is on. Its events, or
-// null when it was cancelled.
+// argument: in the any-size worker, or here under the window's rules. Its
+// events, or null when it was cancelled (or its module could not be had).
 async function callCore(call, argument, options) {
   const fieldTexts = currentTexts();
-  if (!unboundedOn()) {
+  if (windowRulesOn()) {
+    let model;
+    try {
+      model = await loadWindowCore();
+    } catch {
+      windowCore = null;
+      return null;
+    }
     const started = performance.now();
-    const events = core[call](argument, fieldTexts, options, language);
+    const events = model[call](argument, fieldTexts, options, language);
     // For the benchmark: the core's share of a conversion.
     if (call === "convert") performance.measure("zunabi-core", {start: started});
     return events;
   }
   // The cap goes to the core as typed: a text that is no count, or one
   // too large, comes back as the conversion's error.
-  const working = setTimeout(() => { $("Working").hidden = false; }, 150);
+  const working = setTimeout(() => showWorking(true), 150);
   try {
     return await unbounded.run({call, argument, texts: fieldTexts, options, language});
   } finally {
     clearTimeout(working);
-    $("Working").hidden = true;
+    showWorking(false);
   }
+}
+
+// Before each conversion: nothing is marked from the last one.
+function forgetLastConversion() {
+  for (const input of numberFields()) if (input.classList.contains("stale")) markStale(input.id, false);
+  setReadNote("Panel10shin", null);
+  setReadNote("Panel16shin", null);
 }
 
 // Runs work unless a call is under way; the body says so for the tests.
@@ -221,32 +360,42 @@ async function exclusively(work) {
   }
 }
 
-async function convertRow(direction) {
+// notes: the notices of a conversion before this one whose result this
+// one carries on (a P/Q typed, read in part).
+async function convertRow(direction, notes = {notices: [], value: null}) {
   const source = rows[direction];
   const target = rows[direction === "down" ? "up" : "down"];
   const request = {direction, number: core.joinRow(source.whole.value, source.fraction.value),
                    radix: $("EditBase").value, upper: $("EditBaseM").value, firstDigits: $("FirstDigits").value,
-                   unbounded: unboundedOn()};
+                   windowRules: windowRulesOn()};
   const events = await callCore("convert", direction, requestOptions(request.firstDigits));
   if (events === null) {
-    $("Status").textContent = texts[language].cancelled;
+    say(texts[language].cancelled);
     return;
   }
   rememberInAddress(request);
-  const {stopped, value} = await replay(events);
+  const {stopped, value, notices, written} = await replay(events, [target.whole.id, target.fraction.id]);
   // What this conversion read, nothing when it stopped before reading.
   setField("ExactValue", value ?? "");
-  // A row an error cut short is no result to write by hand.
+  const read = [...notes.notices, ...notices];
+  if (read.length && (written.has(target.whole.id) || written.has(target.fraction.id)))
+    setReadNote(target.panel.id, {notices: read, value: notes.value ?? value});
+  // A row an error cut short is no result to write by hand, nor to announce:
+  // the error's box has spoken.
   lastResult = stopped || value === null ? null : {
     whole: target.whole.value, fraction: target.fraction.value, value,
     // The target row's radix as the conversion read it.
     radix: direction === "down" ? core.radixOf($("EditBase").value, 16) : core.radixOf($("EditBaseM").value, 10),
   };
   showByHand();
+  if (lastResult) say(resultWords(radixRowName(lastResult.radix), lastResult.whole, lastResult.fraction));
 }
 
 function convert(direction) {
-  return exclusively(() => convertRow(direction));
+  return exclusively(() => {
+    forgetLastConversion();
+    return convertRow(direction);
+  });
 }
 
 // The value typed as P/Q into the upper row, then down as the arrow does.
@@ -254,15 +403,21 @@ function convert(direction) {
 // a cut row would not read back as the value.
 function convertValue() {
   return exclusively(async () => {
+    forgetLastConversion();
     const events = await callCore("convertValue", $("ExactValue").value, requestOptions(""));
     if (events === null) {
-      $("Status").textContent = texts[language].cancelled;
+      say(texts[language].cancelled);
       return;
     }
-    const {stopped} = await replay(events);
-    if (stopped) return;
+    // Both rows were to be written, the upper from the value, the lower from it.
+    const expected = [rows.down.whole.id, rows.down.fraction.id, rows.up.whole.id, rows.up.fraction.id];
+    const {stopped, value, notices} = await replay(events, expected);
+    if (stopped) {
+      if (notices.length) setReadNote("Panel10shin", {notices, value});
+      return;
+    }
     setDefault("down");
-    await convertRow("down");
+    await convertRow("down", {notices, value});
   });
 }
 
@@ -273,14 +428,22 @@ $("Cancel").addEventListener("click", () => unbounded.cancel());
 
 function setDefault(direction) {
   defaultDirection = direction;
-  buttons.down.classList.toggle("default", direction === "down");
-  buttons.up.classList.toggle("default", direction === "up");
+  for (const [which, button] of Object.entries(buttons)) {
+    button.classList.toggle("default", which === direction);
+    if (which === direction) button.setAttribute("aria-describedby", "DefaultCue");
+    else button.removeAttribute("aria-describedby");
+  }
 }
 
 for (const [direction, row] of Object.entries(rows)) {
   for (const input of [row.whole, row.fraction]) {
     input.addEventListener("focus", () => setDefault(direction));
-    input.addEventListener("input", () => updateLengthHint(input));
+    input.addEventListener("input", () => {
+      // Typed in: no longer the last conversion's, nor marked for it.
+      if (input.classList.contains("stale")) markStale(input.id, false);
+      if (readNotes[row.panel.id]) setReadNote(row.panel.id, null);
+      updateLengthHint(input);
+    });
   }
 }
 
@@ -310,23 +473,65 @@ document.addEventListener("keydown", (event) => {
   $(id).select();
 });
 
-// ---- copy and paste of a row as WHOLE.FRACTION
+// ---- copy and paste of a row as WHOLE.FRACTION; each says what it did,
+// beside the buttons and to a screen reader
+
+let rowMessageTimer = 0;
+function tell(row, words) {
+  const shown = row.panel.querySelector(".row-message");
+  for (const other of document.querySelectorAll(".row-message")) other.textContent = "";
+  shown.textContent = words;
+  say(words);
+  clearTimeout(rowMessageTimer);
+  rowMessageTimer = setTimeout(() => { shown.textContent = ""; }, 6000);
+}
+
+async function copyText(row, text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    tell(row, texts[language].copied);
+  } catch {
+    tell(row, texts[language].copyFailed);
+  }
+}
+
+// As the window pastes: the first line, without the blanks around it, into
+// the row's two fields.
+function pasteInto(direction, text) {
+  const row = rows[direction];
+  const line = text.trim().split(/[\n\r\v\f\u0085\u2028\u2029]/)[0].trim();
+  const parts = core.splitRow(line);
+  for (const input of [row.whole, row.fraction]) if (input.classList.contains("stale")) markStale(input.id, false);
+  if (readNotes[row.panel.id]) setReadNote(row.panel.id, null);
+  setField(row.whole.id, parts.whole);
+  setField(row.fraction.id, parts.fraction);
+  setDefault(direction);
+}
 
 for (const [direction, row] of Object.entries(rows)) {
-  row.panel.querySelector(".copy").addEventListener("click", async () => {
-    await navigator.clipboard.writeText(core.joinRow(row.whole.value, row.fraction.value));
-  });
+  row.panel.querySelector(".copy").addEventListener("click", () =>
+    copyText(row, core.joinRow(row.whole.value, row.fraction.value)));
   row.panel.querySelector(".paste").addEventListener("click", async () => {
-    // As the window pastes: the first line, without the blanks around it.
-    const line = (await navigator.clipboard.readText()).trim().split(/[\n\r\v\f\u0085\u2028\u2029]/)[0].trim();
-    const parts = core.splitRow(line);
-    setField(row.whole.id, parts.whole);
-    setField(row.fraction.id, parts.fraction);
-    setDefault(direction);
+    let text;
+    try {
+      text = await navigator.clipboard.readText();
+    } catch {
+      // No permission to read: the field's own paste needs none.
+      row.whole.focus();
+      tell(row, texts[language].pasteHow);
+      return;
+    }
+    pasteInto(direction, text);
     row.whole.focus();
   });
-  row.panel.querySelector(".copy-latex").addEventListener("click", async () => {
-    await navigator.clipboard.writeText(core.latexRow(row.whole.value, row.fraction.value));
+  row.panel.querySelector(".copy-latex").addEventListener("click", () =>
+    copyText(row, core.latexRow(row.whole.value, row.fraction.value)));
+  // Ctrl+V of WHOLE.FRACTION into a whole part fills the row, as Paste does.
+  row.whole.addEventListener("paste", (event) => {
+    const text = event.clipboardData?.getData("text/plain") ?? "";
+    if (!text.includes(".")) return;
+    event.preventDefault();
+    pasteInto(direction, text);
   });
 }
 
@@ -403,17 +608,17 @@ function showByHand() {
 
 // ---- the address: the last conversion's row, radices, settings and mode
 
-function rememberInAddress({direction, radix, upper, number, firstDigits, unbounded: mode}) {
+function rememberInAddress({direction, radix, upper, number, firstDigits, windowRules}) {
   const params = new URLSearchParams();
   params.set(direction === "down" ? "to" : "from", radix);
   // The upper row's radix and the first digits only when they are not the start-up's.
   if (upper !== "10") params.set("m", upper);
   params.set("number", number);
   if (firstDigits) params.set("digits", firstDigits);
-  if (mode) {
-    params.set("unbounded", "1");
-    params.set("cap", $("DigitCap").value);
-  }
+  // The mode, always: an address without either is one made before any size
+  // became the page's start, in the window's rules.
+  if (windowRules) params.set("window", "1");
+  else params.set("cap", $("DigitCap").value);
   history.replaceState(null, "", "#" + params.toString());
 }
 
@@ -424,7 +629,8 @@ function conversionInAddress() {
   if (!direction || !params.has("number")) return null;
   return {direction, radix: params.get(direction === "down" ? "to" : "from"), number: params.get("number"),
           upper: params.get("m") ?? "10", firstDigits: params.get("digits") ?? "",
-          unbounded: params.get("unbounded") === "1", cap: params.get("cap")};
+          windowRules: params.get("window") === "1" || !(params.get("unbounded") === "1" || params.has("cap")),
+          cap: params.get("cap")};
 }
 
 async function showAddress() {
@@ -437,25 +643,42 @@ async function showAddress() {
   setField(row.whole.id, parts.whole);
   setField(row.fraction.id, parts.fraction);
   $("FirstDigits").value = shared.firstDigits;
-  $("UnboundedSwitch").checked = shared.unbounded;
+  $("WindowRules").checked = shared.windowRules;
   if (shared.cap) $("DigitCap").value = shared.cap;
   row.whole.focus();
   await convert(shared.direction);
 }
 
-$("UnboundedSwitch").addEventListener("change", () => {
-  // GMP is fetched only once the switch is first turned on.
-  if (unboundedOn()) unbounded.warmUp();
+$("WindowRules").addEventListener("change", () => {
+  if (windowRulesOn()) {
+    localStorage.setItem(rulesKey, "window");
+    // Fetched before the first conversion needs it; a failure shows then.
+    loadWindowCore().catch(() => { windowCore = null; });
+  } else {
+    localStorage.removeItem(rulesKey);
+    unbounded.warmUp();
+  }
 });
 
 // ---- start-up
 
 async function start() {
-  // The core compiles while the page is laid out.
-  const loading = createModule();
+  // The core compiles while the page is laid out, here and in the worker.
+  const loading = import("./zunabi_page_rows.mjs").then((module) => module.default());
+  const shared = conversionInAddress();
+  $("WindowRules").checked = shared ? shared.windowRules : localStorage.getItem(rulesKey) === "window";
+  if (windowRulesOn()) loadWindowCore();
+  else unbounded.warmUp();
   language = chooseLanguage();
   applyLanguage();
   core = await loading;
+  if (windowRulesOn()) {
+    try {
+      await loadWindowCore();
+    } catch {
+      windowCore = null;
+    }
+  }
   nameRows();
   const fields = core.fields();
   fieldIds = fields.map((field) => field.name);
@@ -463,9 +686,9 @@ async function start() {
   const first = $("Edit10Seisuu");
   first.focus();
   first.select();
+  setDefault("down");
   document.body.dataset.ready = String(performance.now());
   await showAddress();
-  if (unboundedOn()) unbounded.warmUp();
 }
 
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});

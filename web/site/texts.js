@@ -24,14 +24,16 @@ const windowKeys = {
   recurringDigitCounts: "RecurringDigitCounts",
   // "１２進法", a radix in full-width digits; what a screen reader hears of a result.
   rowName: "RowName",
+  // What a conversion says in the live region, as the window's notification.
   resultHeard: "ResultHeard",
+  longResultHeard: "LongResultHeard",
 };
 
 export const texts = {
   ja: {
     ...Object.fromEntries(Object.entries(windowKeys).map(([key, name]) => [key, windowTexts[name]])),
-    radixSuffix: "進法",
-    unbounded: "桁数無制限",
+    // The switch to the window's model; the page starts with numbers of any size.
+    windowRules: "ウィンドウ版の 32 ビットの規則で変換する",
     capLabel: "桁数の上限",
     // What the digit-limit error calls the cap: "小数部の桁数が 桁数の上限 10 を超えます."
     capName: "桁数の上限",
@@ -59,12 +61,21 @@ export const texts = {
     fractionDigits: "小数部 %1",
     ratioDigits: "分子 %1、分母 %2",
     lengthsSeparator: "、",
+    // Beneath a field the last conversion did not write, and its description.
+    notCurrent: "最新ではありません",
+    // Beside a result after a notice: each notice, then the value read.
+    readUpTo: "%1：数はその手前までを読みました。",
+    readValue: "読んだ値は %1 です。",
+    copied: "コピーしました",
+    copyFailed: "コピーできませんでした。欄を選んで Ctrl+C でコピーしてください",
+    pasteHow: "クリップボードを読めません。欄で Ctrl+V を押して貼り付けてください",
+    // What a screen reader hears of the arrow Enter presses.
+    defaultCue: "Enter で押されます",
   },
   en: {
     title: "Zunabi: decimal <=> radix n (n = 2 to 36)",
     decimalRow: "Decimal",
     radixRow: "Radix n",
-    radixSuffix: "radix",
     wholePartName: "%1 whole part",
     fractionPartName: "%1 fraction",
     editBase: "Radix n",
@@ -76,7 +87,7 @@ export const texts = {
     ok: "OK",
     digitCount: "%1 digits",
     recurringDigitCounts: "%1 before the recurring part, %2 recurring",
-    unbounded: "Any number of digits",
+    windowRules: "Convert by the desktop window's 32-bit rules",
     capLabel: "Digit cap",
     capName: "the digit cap",
     capSetting: "The digit cap",
@@ -95,10 +106,18 @@ export const texts = {
     copyLatex: "Copy as LaTeX",
     firstDigits: "First digits",
     resultHeard: "%1 %2",
+    longResultHeard: "%1 %2…, fraction %3",
     wholeDigits: "whole part %1",
     fractionDigits: "fraction %1",
     ratioDigits: "numerator %1, denominator %2",
     lengthsSeparator: "; ",
+    notCurrent: "Not current",
+    readUpTo: "%1: the number is read up to it.",
+    readValue: "The value read is %1.",
+    copied: "Copied",
+    copyFailed: "Could not copy: select the field and press Ctrl+C",
+    pasteHow: "The clipboard cannot be read here: paste into a field with Ctrl+V",
+    defaultCue: "Enter presses it",
   },
 };
 
