@@ -170,6 +170,12 @@ describe("notices and error reports", () => {
       await answerBoxes(page);
       for (const id of stale) assert.equal(await description(page, id), "", `${id} once written`);
       assert.equal(await announced(page), "１６進法 1.8");
+      // The next error leaves no earlier words standing in the live region.
+      await page.fill("#EditBase", "abc");
+      await page.focus("#Edit10Seisuu");
+      await page.keyboard.press("Enter");
+      assert.equal((await answerBoxes(page)).length, 1);
+      assert.equal(await announced(page), "");
     }));
   }
 });

@@ -340,8 +340,10 @@ async function callCore(call, argument, options) {
   }
 }
 
-// Before each conversion: nothing is marked from the last one.
+// Before each conversion: nothing is marked from the last one, and its
+// words leave the live region (taking them out says nothing).
 function forgetLastConversion() {
+  $("Status").replaceChildren();
   for (const input of numberFields()) if (input.classList.contains("stale")) markStale(input.id, false);
   setReadNote("Panel10shin", null);
   setReadNote("Panel16shin", null);
