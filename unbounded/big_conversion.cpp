@@ -1,6 +1,7 @@
 #include "unbounded/big_conversion.h"
 
 #include "arith/digits.h"
+#include "unbounded/word_conversion.h"
 
 #include <utility>
 
@@ -10,6 +11,7 @@ BigConversion ConvertBigNumber(RadixPair radices, const NumberText& number, cons
                                const Writing& writing)
 {
     BigConversion result;
+    if (ConvertInWords(radices, number, cap, notices, writing, result)) return result;
     if (number.ratio) {
         Expected<BigRatio> read = ReadBigQuotient(radices.from, number.whole, number.fraction, notices);
         if (!read) {
