@@ -280,6 +280,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 616318177, a factor of 2^37 - 1, and 333667, one of 10^9 - 1: prime moduli of small order.
         SwitchCase{"order_prime_modulus", 2, [] { return mpq_class(1, PowerOf(2, 30) * 616'318'177); }},
         SwitchCase{"order_after_long_pre_period", 10, [] { return mpq_class(1, PowerOf(2, 60) * 333'667); }},
+        // 109517 * 111149, above 2^32, where 10 has order 131 * 148: one
+        // below the length, the test before any digit shows the period
+        // past the cap; at it, the search finds it.
+        SwitchCase{"order_test_modulus_above_32_bits", 10,
+                   [] { return mpq_class(1, mpz_class(32) * 109'517 * 111'149); }},
         // 10^2000 + 1 has order 4000: the search needs more than its first block.
         SwitchCase{"search_past_its_first_block", 10, [] { return mpq_class(7, PowerOf(10, 2000) + 1); }},
         SwitchCase{"search_after_long_pre_period", 6,

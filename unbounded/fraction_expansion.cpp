@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -237,6 +238,34 @@ std::uint64_t Order(std::int32_t radix, std::uint32_t m)
     return order;
 }
 
+// Whether the radix's multiplicative order modulo m (above 1, prime to the
+// radix) is certainly above limit, without factoring m: baby steps n^j for
+// j < t, giant steps n^(i * t) for i up to ceil(limit / t). An order L up
+// to limit is i * t - j for i = ceil(L / t) and some j < t, and then
+// n^(i * t) = n^j; so no match proves the order above limit, and a match
+// proves nothing.
+bool OrderAbove(std::int32_t radix, std::uint64_t m, std::uint64_t limit)
+{
+    __extension__ typedef unsigned __int128 Wide;
+    auto times = [m](std::uint64_t a, std::uint64_t b) { return static_cast<std::uint64_t>(Wide{a} * b % m); };
+    if (limit == 0) return true;
+    if (limit >= m - 1 || limit > kOrderTestLimit) return false;  // the order is at most m - 1
+    auto t = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(limit)));
+    while (t * t < limit) ++t;  // at most 2^20
+    std::vector<std::uint64_t> baby(static_cast<std::size_t>(t));
+    std::uint64_t power = 1;
+    for (std::uint64_t& step : baby) {
+        step = power;
+        power = times(power, static_cast<std::uint64_t>(radix));
+    }
+    std::sort(baby.begin(), baby.end());
+    const std::uint64_t giant = power;  // n^t
+    std::uint64_t value = giant;
+    for (std::uint64_t i = 1; i <= (limit + t - 1) / t; ++i, value = times(value, giant))
+        if (std::binary_search(baby.begin(), baby.end(), value)) return false;
+    return true;
+}
+
 // The period found in the digits after the pre-period, which are computed
 // into digits in blocks that double. Every remainder after the pre-period
 // is q / modulus times some s below modulus, whether or not the fraction is
@@ -276,23 +305,33 @@ bool ExpandBig(std::int32_t radix, const mpz_class& numerator, const mpz_class& 
                const mpz_class& modulus, bool lowestTerms, std::size_t prePeriod, std::uint64_t maxDigits,
                std::string& nonRecurring, std::string& recurring)
 {
+    const std::uint64_t room = maxDigits - prePeriod;
+    // Before any digit, what the modulus tells of the period: its length
+    // when the modulus is short, else, in lowest terms, maybe that it passes
+    // the cap. radix^period > modulus, so the period has at least as many
+    // digits as the modulus; mpz_sizeinbase may count one more.
+    std::optional<std::uint64_t> period;
+    const std::size_t modulusBits = mpz_sizeinbase(modulus.get_mpz_t(), 2);
+    const std::size_t modulusDigits = mpz_sizeinbase(modulus.get_mpz_t(), radix);
+    if (modulus != 1) {
+        if (modulusBits <= kOrderModulusBits) {
+            period = Order(radix, static_cast<std::uint32_t>(ToUint64(modulus)));
+            if (*period > room) return false;
+        } else if (lowestTerms && (modulusDigits - 1 > room ||
+                                   (modulusBits <= 64 && OrderAbove(radix, ToUint64(modulus), room)))) {
+            return false;
+        }
+    }
     mpz_class r = numerator;
     AppendDigits(radix, r, denominator, prePeriod, nonRecurring);
     if (r == 0) return true;  // in lowest terms, just when the modulus is 1
-    const std::uint64_t room = maxDigits - prePeriod;
-    if (mpz_sizeinbase(modulus.get_mpz_t(), 2) <= kOrderModulusBits) {
-        const std::uint64_t period = Order(radix, static_cast<std::uint32_t>(ToUint64(modulus)));
-        if (period > room) return false;
-        AppendDigits(radix, r, denominator, period, recurring);
+    if (period) {
+        AppendDigits(radix, r, denominator, *period, recurring);
         return true;
     }
-    // radix^period > modulus, so the period has at least as many digits as
-    // the modulus; mpz_sizeinbase may count one more.
-    const std::size_t modulusDigits = mpz_sizeinbase(modulus.get_mpz_t(), radix);
-    if (lowestTerms && modulusDigits - 1 > room) return false;
-    const std::optional<std::uint64_t> period = SearchPeriod(radix, r, denominator, room, modulusDigits, recurring);
-    if (!period) return false;
-    recurring.resize(SizeCount(*period));
+    const std::optional<std::uint64_t> found = SearchPeriod(radix, r, denominator, room, modulusDigits, recurring);
+    if (!found) return false;
+    recurring.resize(SizeCount(*found));
     return true;
 }
 

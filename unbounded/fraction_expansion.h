@@ -26,6 +26,11 @@ inline constexpr std::size_t kLoopDigits = 1024;
 // the modulus; a larger one is found by searching the digits.
 inline constexpr std::size_t kOrderModulusBits = 32;
 
+// Above that, a modulus of up to 64 bits in lowest terms is tested before
+// any digit for a period past the cap, when the cap leaves at most this
+// many digits: the test's table holds the square root of it.
+inline constexpr std::uint64_t kOrderTestLimit = std::uint64_t{1} << 40;
+
 // A fraction is put in lowest terms by a gcd when its numerator or its
 // modulus has at most this many bits; a longer one only when that may stop
 // a radix that is not a power of two at the cap before any digit. Else the
