@@ -12,6 +12,13 @@ BigConversion ConvertBigNumber(RadixPair radices, const NumberText& number, cons
 {
     BigConversion result;
     if (ConvertInWords(radices, number, cap, notices, writing, result)) return result;
+    return ConvertBigNumberWithGmp(radices, number, cap, notices, writing);
+}
+
+BigConversion ConvertBigNumberWithGmp(RadixPair radices, const NumberText& number, const DigitCap& cap,
+                                      NoticeSink& notices, const Writing& writing)
+{
+    BigConversion result;
     if (number.ratio) {
         Expected<BigRatio> read = ReadBigQuotient(radices.from, number.whole, number.fraction, notices);
         if (!read) {

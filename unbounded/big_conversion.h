@@ -16,7 +16,13 @@ using BigConversion = Conversion<BigRatio>;
 // ReadBigQuotient does, then writes the number in radices.to: exactly under
 // the cap as WriteBigNumber does, its first digits as WriteBigDigits does,
 // or as P/Q.
+// Numbers that fit in machine words go through ConvertInWords
+// (word_conversion.h).
 BigConversion ConvertBigNumber(RadixPair radices, const NumberText& number, const DigitCap& cap, NoticeSink& notices,
                                const Writing& writing = {});
+
+// The same conversion all in GMP, which the machine-word path must match.
+BigConversion ConvertBigNumberWithGmp(RadixPair radices, const NumberText& number, const DigitCap& cap,
+                                      NoticeSink& notices, const Writing& writing = {});
 
 }  // namespace zunabi
