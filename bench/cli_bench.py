@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""zunabi-cli as a filter on a million numbers, side by side with the Python
-loop a script writer would use instead (it converts only the whole parts), in
-one run, on two mixes: the benchmark's own, and one of short fractions of
-which about 15 % end in the range error. Prints the median times and their
-ratio for each, what one error line and one converted line of the second mix
-cost, and the writes the tool made per 4 KiB of output.
+"""zunabi-cli as a filter on a million numbers, in the mode for numbers of any
+size and in the window's model, side by side with the Python loop a script
+writer would use instead (it converts only the whole parts), in one run, on
+two mixes: the benchmark's own, and one of short fractions (half of them
+recurring) of which about 15 % end in the window's range error. Prints the
+median times and their ratios for each, what one error line and one
+converted line of the second mix cost in the window's model, and the writes
+the tool made per 4 KiB of output.
 
 Usage: cli_bench.py ZUNABI_CLI [RUNS]
 """
@@ -18,6 +20,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from cli_modes import ANY_SIZE, WINDOW
 
 BASELINE = r"""
 import sys
@@ -115,7 +119,7 @@ def writes_per_4k(cli, input_path, work):
         return None
     trace, out = os.path.join(work, "trace"), os.path.join(work, "out")
     with open(input_path, "rb") as stdin, open(out, "wb") as stdout:
-        subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", trace, cli, "--to", "16"],
+        subprocess.run(["strace", "-qq", "-e", "trace=write", "-o", trace, cli, *WINDOW, "--to", "16"],
                        stdin=stdin, stdout=stdout)
     with open(trace) as lines:
         writes = sum(1 for line in lines if line.startswith("write(1,"))
@@ -126,7 +130,8 @@ def main():
     cli = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     env = {k: v for k, v in os.environ.items() if k != "PYTHONUNBUFFERED"}
-    ours = [cli, "--to", "16"]
+    ours = [cli, *WINDOW, "--to", "16"]
+    any_size = [cli, *ANY_SIZE, "--to", "16"]
     python = [sys.executable, "-c", BASELINE]
     with tempfile.TemporaryDirectory() as work:
         own = os.path.join(work, "own")
@@ -135,7 +140,8 @@ def main():
         short, error_share = short_fraction_files(work)
         # Every command once a round, so that a busy spell of the machine
         # falls on all of them alike.
-        commands = {"own": (ours, own), "own python": (python, own), "short": (ours, short["mix"]),
+        commands = {"own": (ours, own), "own any": (any_size, own), "own python": (python, own),
+                    "short": (ours, short["mix"]), "short any": (any_size, short["mix"]),
                     "short python": (python, short["mix"]), "errors": (ours, short["errors"]),
                     "converted": (ours, short["converted"])}
         times = {name: [] for name in commands}
@@ -145,16 +151,22 @@ def main():
         t = {name: statistics.median(wall for wall, _ in v) for name, v in times.items()}
         cpu = {name: statistics.median(used for _, used in v) for name, v in times.items()}
 
-        def compared(ours_name, python_name):
-            return (f"{t[ours_name] * 1000:.0f} ms; python3 loop over the whole parts only"
-                    f" {t[python_name] * 1000:.0f} ms: {t[python_name] / t[ours_name]:.2f} x faster"
-                    f" (CPU time {cpu[ours_name] * 1000:.0f} ms against {cpu[python_name] * 1000:.0f} ms:"
-                    f" {cpu[python_name] / cpu[ours_name]:.2f} x)")
+        def compared(mix):
+            window, any_name, python_name = mix, mix + " any", mix + " python"
+            return (f"any size {t[any_name] * 1000:.0f} ms, window's model {t[window] * 1000:.0f} ms:"
+                    f" any size / window {t[any_name] / t[window]:.2f}"
+                    f" (CPU time {cpu[any_name] * 1000:.0f} ms against {cpu[window] * 1000:.0f} ms:"
+                    f" {cpu[any_name] / cpu[window]:.2f});\n"
+                    f"    python3 loop over the whole parts only {t[python_name] * 1000:.0f} ms:"
+                    f" any size {t[python_name] / t[any_name]:.2f} x faster,"
+                    f" the window's model {t[python_name] / t[window]:.2f} x faster"
+                    f" (CPU time {cpu[python_name] / cpu[any_name]:.2f} x and {cpu[python_name] / cpu[window]:.2f} x)")
 
         print(f"zunabi-cli --to 16 as a filter, medians of {runs} runs side by side:")
-        print(f"  the benchmark's own mix of 1,000,000: {compared('own', 'own python')}")
-        print(f"  1,000,000 short fractions ({error_share:.1%} range errors): {compared('short', 'short python')}")
-        print(f"  a line of that mix, whole process over 1,000,000 of a kind:"
+        print(f"  the benchmark's own mix of 1,000,000: {compared('own')}")
+        print(f"  1,000,000 short fractions ({error_share:.1%} range errors in the window's model): "
+              f"{compared('short')}")
+        print(f"  a line of that mix in the window's model, whole process over 1,000,000 of a kind:"
               f" error {t['errors'] * 1000:.0f} ns, converted {t['converted'] * 1000:.0f} ns"
               f" (CPU time {cpu['errors'] * 1000:.0f} ns, {cpu['converted'] * 1000:.0f} ns)")
         counted = writes_per_4k(cli, own, work)

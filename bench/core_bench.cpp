@@ -2,12 +2,20 @@
 #include "arith/recurring_fraction.h"
 #include "arith/whole_number.h"
 #include "converter/conversion_commands.h"
+#include "converter/number_conversion.h"
+#include "converter/number_text.h"
 #include "memory_fields.h"
+#include "unbounded/big_conversion.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,6 +115,89 @@ void BM_Command_LongestResult(benchmark::State& state)
 }
 BENCHMARK(BM_Command_LongestResult)->Unit(benchmark::kMicrosecond);
 
+// The filter's mix of short fractions (as bench/cli_bench.py makes it):
+// whole parts of up to ten digits, up to four plain digits and, in half of
+// them, one to four recurring digits. About 15 % end in the window's range
+// error; the any-size mode writes them all.
+const std::vector<std::string>& ShortFractions()
+{
+    static const std::vector<std::string> lines = [] {
+        std::mt19937 engine(20261217);
+        auto below = [&](std::uint32_t n) { return engine() % n; };
+        auto digits = [&](std::uint32_t count) {
+            std::string text;
+            for (std::uint32_t k = 0; k < count; ++k) text += static_cast<char>('0' + below(10));
+            return text;
+        };
+        std::vector<std::string> made;
+        for (int k = 0; k < 10'000; ++k) {
+            std::string fraction = digits(below(5));
+            if (below(2) == 0) {
+                fraction += '\'';
+                fraction += digits(1 + below(4));
+            }
+            std::string line = std::to_string(below(10) == 0 ? below(2'147'483'647u) : below(1'000'000'000u));
+            if (!fraction.empty()) {
+                line += '.';
+                line += fraction;
+            }
+            made.push_back(std::move(line));
+        }
+        return made;
+    }();
+    return lines;
+}
+
+void BM_Mix_WindowModel(benchmark::State& state)
+{
+    NoNotices notices;
+    for (auto _ : state)
+        for (const std::string& line : ShortFractions())
+            benchmark::DoNotOptimize(zunabi::ConvertNumber({10, 16}, zunabi::ReadNumberText(line), notices));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ShortFractions().size()));
+}
+BENCHMARK(BM_Mix_WindowModel)->Unit(benchmark::kMillisecond);
+
+void BM_Mix_AnySize(benchmark::State& state)
+{
+    NoNotices notices;
+    const zunabi::DigitCap cap{1'000'000, "--max-digits"};
+    for (auto _ : state)
+        for (const std::string& line : ShortFractions())
+            benchmark::DoNotOptimize(zunabi::ConvertBigNumber({10, 16}, zunabi::ReadNumberText(line), cap, notices));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ShortFractions().size()));
+}
+BENCHMARK(BM_Mix_AnySize)->Unit(benchmark::kMillisecond);
+
+// The usual table, then the mix's two modes as one ratio, both from this run;
+// CPU time, as other builds share the machine.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto window = seconds_.find("BM_Mix_WindowModel"), any = seconds_.find("BM_Mix_AnySize");
+        if (window != seconds_.end() && any != seconds_.end())
+            std::printf("the mix of short fractions, any size / the window's model (CPU time): %.2f\n", any->second / window->second);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""zunabi-cli --unbounded side by side with the Python a user would write for
-the same text, whole process against whole process, in one run:
+"""zunabi-cli in the mode for numbers of any size side by side with the Python
+a user would write for the same text, whole process against whole process, in
+one run:
   - recurring decimal fractions of 10^4, 10^5 and 10^6 digits to radix 2 (the
     cap error) and the 10^6-digit one to radix 10, against the tool reading
     those 10^6 digits as a whole part and writing them back (the time to read
@@ -12,7 +13,10 @@ the same text, whole process against whole process, in one run:
     integer remainder loop, and its first 10^6 digits (--digits) against
     the exact form;
   - a value P/Q of two 10^4-, 10^5- and 10^6-digit numbers written in
-    lowest terms (--ratio), against Python's Fraction(p, q), with the growth.
+    lowest terms (--ratio), against Python's Fraction(p, q), with the growth;
+  - a fraction whose period is known to pass the cap before any digit
+    (the digit-limit error), against a conversion of a fraction as short that
+    succeeds.
 Each pair's outputs are compared before any time is taken.
 
 Usage: unbounded_bench.py ZUNABI_CLI [RUNS]
@@ -24,6 +28,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from cli_modes import ANY_SIZE
 
 # The pre-period from the radix's primes, then remainders until the one after it
 # comes back.
@@ -144,18 +150,18 @@ def recurring_fractions(cli, work, rng, runs, env):
     for exponent in (4, 5, 6):
         path = os.path.join(work, f"recurring{exponent}")
         write_line(path, "0.'" + digits(rng, 10**exponent))
-        times[exponent] = median_time([cli, "--unbounded", "--to", "2"], runs, path, env)
+        times[exponent] = median_time([cli, *ANY_SIZE, "--to", "2"], runs, path, env)
         print(f"recurring decimal fraction of 10^{exponent} digits to radix 2 (the cap error): "
               f"{times[exponent] * 1000:.1f} ms (median of {runs})")
     print(f"growth from 10^5 to 10^6 digits: {times[6] / times[5]:.1f} x")
     largest = os.path.join(work, "recurring6")
-    to_ten = median_time([cli, "--unbounded", "--to", "10"], runs, largest, env)
+    to_ten = median_time([cli, *ANY_SIZE, "--to", "10"], runs, largest, env)
     print(f"the 10^6-digit one to radix 10 (its own digits back): {to_ten * 1000:.1f} ms")
     with open(largest) as f:
         as_whole = f.read().replace("0.'", "", 1)
     whole_path = os.path.join(work, "whole6")
     write_line(whole_path, as_whole.strip())
-    io = median_time([cli, "--unbounded", "--to", "10"], runs, whole_path, env)
+    io = median_time([cli, *ANY_SIZE, "--to", "10"], runs, whole_path, env)
     print(f"reading those 10^6 digits as a whole part and writing them back: {io * 1000:.1f} ms; "
           f"to radix 2 takes {times[6] / io:.1f} x that, to radix 10 {to_ten / io:.1f} x")
 
@@ -171,26 +177,42 @@ def main():
         for count, label, reps in ((10**6, "10^6", slow_runs), (200_000, "200,000", runs)):
             path = os.path.join(work, f"whole{count}")
             write_line(path, str(rng.randint(1, 9)) + digits(rng, count - 1))
-            side_by_side(f"{label}-digit whole part to radix 16", [cli, "--unbounded", "--to", "16"],
+            side_by_side(f"{label}-digit whole part to radix 16", [cli, *ANY_SIZE, "--to", "16"],
                          [sys.executable, "-c", WHOLE_TO_HEX], runs, reps, stdin_path=path, env=env)
         path = os.path.join(work, "binary")
         write_line(path, "0." + digits(rng, 300_000, "01"))
-        side_by_side("300,000-bit binary fraction to decimal", [cli, "--unbounded", "--from", "2"],
+        side_by_side("300,000-bit binary fraction to decimal", [cli, *ANY_SIZE, "--from", "2"],
                      [sys.executable, "-c", BINARY_FRACTION_TO_DECIMAL], runs, slow_runs, stdin_path=path, env=env)
     number = "0.'000000001"
-    side_by_side("0.'000000001 to radix 2", [cli, "--unbounded", "--to", "2", number],
+    side_by_side("0.'000000001 to radix 2", [cli, *ANY_SIZE, "--to", "2", number],
                  [sys.executable, "-c", REMAINDER_LOOP, number, "2"], runs, runs, env=env)
     first_digits(cli, number, runs, env)
+    cap_stop(cli, runs, env)
     with tempfile.TemporaryDirectory() as work:
         ratios(cli, work, rng, runs, slow_runs, env)
 
 
 def first_digits(cli, number, runs, env):
     """The cut form computes its digits at once; it must not be slower than the exact one."""
-    exact = median_time([cli, "--unbounded", "--to", "2", number], runs, env=env)
-    cut = median_time([cli, "--unbounded", "--to", "2", "--digits", "1000000", number], runs, env=env)
+    exact = median_time([cli, *ANY_SIZE, "--to", "2", number], runs, env=env)
+    cut = median_time([cli, *ANY_SIZE, "--to", "2", "--digits", "1000000", number], runs, env=env)
     print(f"{number} to radix 2, its first 10^6 digits: {cut * 1000:.1f} ms against {exact * 1000:.1f} ms for "
           f"the exact form (667,332 digits): {cut / exact:.2f} x")
+
+
+def cap_stop(cli, runs, env):
+    """The order of 36 modulo 5^4 * 37 * 333667 is 41,708,250: past the cap at once."""
+    stop = [cli, *ANY_SIZE, "--to", "36", ".9010'478655992"]
+    success = [cli, *ANY_SIZE, "--to", "36", ".9010'4786"]
+    if b"--max-digits 1000000" not in subprocess.run(stop, stdout=subprocess.PIPE, env=env).stdout:
+        sys.exit("the cap-stop example did not stop at the cap")
+    t_stop, t_success = [], []
+    for _ in range(runs):
+        t_stop.append(timed(stop, env=env))
+        t_success.append(timed(success, env=env))
+    ms, mo = statistics.median(t_stop), statistics.median(t_success)
+    print(f"--to 36 \".9010'478655992\" (the digit-limit error): {ms * 1000:.1f} ms against {mo * 1000:.1f} ms for "
+          f"\".9010'4786\", which converts (medians of {runs}): {ms / mo:.2f} x")
 
 
 def ratios(cli, work, rng, runs, slow_runs, env):
@@ -207,9 +229,9 @@ def ratios(cli, work, rng, runs, slow_runs, env):
         write_line(path, f"{p * common}/{q * common}")
         reps = slow_runs if exponent == 6 else runs
         side_by_side(f"P/Q of two 10^{exponent}-digit numbers in lowest terms",
-                     [cli, "--unbounded", "--ratio", "--from", "10", "--to", "10"],
+                     [cli, *ANY_SIZE, "--ratio", "--from", "10", "--to", "10"],
                      [sys.executable, "-c", FRACTION_IN_LOWEST_TERMS], runs, reps, stdin_path=path, env=env)
-        times[exponent] = median_time([cli, "--unbounded", "--ratio", "--from", "10", "--to", "10"], runs, path, env)
+        times[exponent] = median_time([cli, *ANY_SIZE, "--ratio", "--from", "10", "--to", "10"], runs, path, env)
     print(f"growth of P/Q from 10^4 to 10^5 digits: {times[5] / times[4]:.1f} x, from 10^5 to 10^6: "
           f"{times[6] / times[5]:.1f} x")
 
