@@ -197,7 +197,7 @@ TEST(WordPathLongPeriod, WrittenByGmpAsGmpWritesIt)
     EXPECT_EQ(paths.words, paths.gmp);
     EXPECT_EQ(paths.combined, paths.gmp);
     ASSERT_TRUE(paths.shown.starts_with("0.'000015258556"));
-    EXPECT_EQ(paths.shown.size(), 3 + 65536);
+    EXPECT_EQ(paths.shown.size(), std::size_t{3 + 65536});
 }
 
 class Generator {
