@@ -64,7 +64,7 @@ Paths ConvertBothWays(RadixPair radices, const NumberText& number, const DigitCa
     Paths paths;
     RecordingNotices wordNotices, gmpNotices, combinedNotices;
     BigConversion words;
-    paths.inWords = zunabi::ConvertInWords(radices, number, cap, wordNotices, writing, words);
+    paths.inWords = zunabi::ConvertInWords(radices, number, cap, writing, words);
     const std::string untouched = Described(words, wordNotices);
     if (paths.inWords) {
         paths.words = untouched;
@@ -152,19 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
         // 16 * (16^15 - 1) is past 64 bits.
         WordCase{"recurring_past_64_bits_goes_to_gmp", 16, 10, "1E240", "7'BFA2608C6F2D593", false, kExact, kCap, false,
                  "123456.48'428571", {}},
-        WordCase{"bad_characters_stop_each_part", 10, 16, "12x4", "5y", false, kExact, kCap, true, "C.8",
+        WordCase{"bad_characters_stop_each_part", 10, 16, "12x4", "5y", false, kExact, kCap, false, "C.8",
                  {"x は使えません", "y は使えません"}},
-        WordCase{"second_mark", 10, 16, "0", "12'34'5", false, kExact, kCap, true, "0.1'F9964A440F4EEB9",
+        WordCase{"second_mark", 10, 16, "0", "12'34'5", false, kExact, kCap, false, "0.1'F9964A440F4EEB9",
                  {"' は循環節の直前にだけつけてください"}},
-        WordCase{"sign_only_first", 10, 16, "--5", "", false, kExact, kCap, true, "0.0", {"- は使えません"}},
-        WordCase{"full_width_digit", 10, 16, "1\xEF\xBC\x91", "", false, kExact, kCap, true, "1.0", {"１ は使えません"}},
+        WordCase{"sign_only_first", 10, 16, "--5", "", false, kExact, kCap, false, "0.0", {"- は使えません"}},
+        WordCase{"full_width_digit_forgiven_by_gmp", 10, 16, "1\xEF\xBC\x91", "", false, kExact, kCap, false, "B.0", {}},
+        WordCase{"blank_around_forgiven_by_gmp", 10, 16, " 12", "5 ", false, kExact, kCap, false, "C.8", {}},
         WordCase{"notices_then_gmp", 10, 16, "99999999999999999999x", "", false, kExact, kCap, false,
                  "56BC75E2D630FFFFF.0", {"x は使えません"}},
         WordCase{"ratio_read_unreduced", 10, 2, "-6", "4", true, kExact, kCap, true, "-1.1", {}},
         WordCase{"ratio_written_lowest_terms", 10, 16, "-6", "4", true, kRatio, kCap, true, "-3/2", {}},
         WordCase{"ratio_of_a_fraction", 10, 16, "-12", "5'3", false, kRatio, kCap, true, "-BC/F", {}},
         WordCase{"ratio_of_zero", 10, 16, "-0", "7", true, kRatio, kCap, true, "0/1", {}},
-        WordCase{"zero_denominator", 10, 2, "5", "0x", true, kExact, kCap, true, "error: 分母が 0 です",
+        WordCase{"zero_denominator", 10, 2, "5", "0x", true, kExact, kCap, false, "error: 分母が 0 です",
                  {"x は使えません"}},
         WordCase{"ratio_denominator_past_64_bits", 10, 10, "1", "18446744073709551616", true, kExact, kCap, false,
                  "0.0000000000000000000542101086242752217003726400434970855712890625", {}},

@@ -11,7 +11,7 @@ BigConversion ConvertBigNumber(RadixPair radices, const NumberText& number, cons
                                const Writing& writing)
 {
     BigConversion result;
-    if (ConvertInWords(radices, number, cap, notices, writing, result)) return result;
+    if (ConvertInWords(radices, number, cap, writing, result)) return result;
     return ConvertBigNumberWithGmp(radices, number, cap, notices, writing);
 }
 

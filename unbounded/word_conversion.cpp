@@ -217,7 +217,7 @@ BigRatio ToBigRatio(const WordRatio& value)
     return ratio;
 }
 
-std::optional<Expected<WordRatio>> ReadWordNumber(std::int32_t radix, const NumberText& number, NoticeSink& notices)
+std::optional<Expected<WordRatio>> ReadWordNumber(std::int32_t radix, const NumberText& number)
 {
     if (!IsRadix(radix)) return std::nullopt;
     const auto n = static_cast<std::uint32_t>(radix);
@@ -225,22 +225,23 @@ std::optional<Expected<WordRatio>> ReadWordNumber(std::int32_t radix, const Numb
     const bool negative = whole.starts_with(kMinusSign);
     if (negative) whole.remove_prefix(1);
     const WholeDigits top = ScanWhole(radix, whole, LetterCase::Either);
+    // A text that stops the reader may be one the any-size reader forgives
+    // (full-width digits, blanks around it) or names: GMP's reader says so.
+    if (top.stop != ReadStop::AtEnd) return std::nullopt;
 
     if (number.ratio) {
         const WholeDigits bottom = ScanWhole(radix, number.fraction, LetterCase::Either);
         std::uint64_t p = 0, q = 0;
+        if (bottom.stop != ReadStop::AtEnd) return std::nullopt;
         if (!DigitsValue(n, top.digits, p) || !DigitsValue(n, bottom.digits, q)) return std::nullopt;
-        NoticeStop(top.stop, whole.substr(top.digits.size()), notices);
-        NoticeStop(bottom.stop, number.fraction.substr(bottom.digits.size()), notices);
         if (q == 0) return Expected<WordRatio>(Fail(MessageId::ZeroDenominator));
         return Expected<WordRatio>(WordRatio{p, q, negative && p != 0});
     }
 
     const FractionDigits digits = ScanFraction(radix, number.fraction, LetterCase::Either);
+    if (digits.stop != ReadStop::AtEnd) return std::nullopt;
     const std::optional<WordRatio> value = FractionInWords(n, negative, top.digits, digits);
     if (!value) return std::nullopt;
-    NoticeStop(top.stop, whole.substr(top.digits.size()), notices);
-    NoticeStop(digits.stop, number.fraction.substr(digits.stopAt), notices);
     return Expected<WordRatio>(*value);
 }
 
@@ -253,7 +254,7 @@ bool WriteWordNumber(std::int32_t radix, const WordRatio& value, const DigitCap&
     written.whole = value.negative ? kMinusSign + digits : std::move(digits);
     const std::uint64_t r = value.magnitude % q;
     if (r == 0) {
-        written.fraction.emplace();
+        written.fraction.emplace().nonRecurring = "0";  // as both writers give a fraction of zero
         return true;
     }
     // The pre-period from the radix's primes in q less those in r, without
@@ -294,11 +295,11 @@ std::string WordRatioText(std::int32_t radix, const WordRatio& value)
     return text + WordDigits(n, value.magnitude / common) + kRatioMark + WordDigits(n, value.denominator / common);
 }
 
-bool ConvertInWords(RadixPair radices, const NumberText& number, const DigitCap& cap, NoticeSink& notices,
-                    const Writing& writing, BigConversion& result)
+bool ConvertInWords(RadixPair radices, const NumberText& number, const DigitCap& cap, const Writing& writing,
+                    BigConversion& result)
 {
     if (writing.form == ResultForm::FirstDigits || !IsRadix(radices.to)) return false;
-    std::optional<Expected<WordRatio>> read = ReadWordNumber(radices.from, number, notices);
+    std::optional<Expected<WordRatio>> read = ReadWordNumber(radices.from, number);
     if (!read) return false;
     if (!*read) {
         result.written.error = read->Error();

@@ -23,10 +23,10 @@ struct WordRatio {
 BigRatio ToBigRatio(const WordRatio& value);
 
 // WHOLE.FRACTION read as ReadBigRatio reads it, or P/Q as ReadBigQuotient
-// does, with the same notices and the same numerator and denominator.
-// Nothing, and no notice shown, when a step of the reading would pass 64
-// bits or a radix is outside 2 to 36.
-std::optional<Expected<WordRatio>> ReadWordNumber(std::int32_t radix, const NumberText& number, NoticeSink& notices);
+// does, with the same numerator and denominator. Nothing when a character
+// stops the reader (GMP's reader forgives or names it), a step of the
+// reading would pass 64 bits or a radix is outside 2 to 36.
+std::optional<Expected<WordRatio>> ReadWordNumber(std::int32_t radix, const NumberText& number);
 
 // The text and the error WriteBigNumber gives, into written, which starts
 // empty. False, and written then to be replaced, when r * radix could pass
@@ -40,9 +40,9 @@ std::string WordRatioText(std::int32_t radix, const WordRatio& value);
 
 // ConvertBigNumber's result, exactly or as P/Q, into result (which starts
 // empty) for a number read in words; written with GMP when the expansion is
-// too long for words. False, before any notice and with result untouched,
-// for a number that does not read in words or another form.
-bool ConvertInWords(RadixPair radices, const NumberText& number, const DigitCap& cap, NoticeSink& notices,
-                    const Writing& writing, BigConversion& result);
+// too long for words. False, with result untouched, for a number that does
+// not read in words or another form.
+bool ConvertInWords(RadixPair radices, const NumberText& number, const DigitCap& cap, const Writing& writing,
+                    BigConversion& result);
 
 }  // namespace zunabi
