@@ -83,6 +83,7 @@ bench: bench-config
 	$(BENCH_DIR)/bench/window_bench
 	python3 bench/cli_bench.py $(BENCH_DIR)/cli/zunabi-cli
 	python3 bench/unbounded_bench.py $(BENCH_DIR)/cli/zunabi-cli
+	python3 bench/working_bench.py $(BENCH_DIR)/cli/zunabi-cli
 
 # The test build: warnings as errors, AddressSanitizer and UBSan.
 check-build: test-deps

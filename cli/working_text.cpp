@@ -3,6 +3,7 @@
 #include "arith/digits.h"
 #include "arith/notation.h"
 #include "arith/utf8.h"
+#include "platform/working_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -53,16 +54,16 @@ class Lines {
 public:
     explicit Lines(Language language) : language_(language) {}
 
-    std::string Say(MessageId id, std::vector<std::string> args = {}) const
+    std::string Say(WorkingLine line, const std::vector<std::string>& args = {}) const
     {
-        return MessageText({id, std::move(args)}, language_);
+        return WorkingText(line, args, language_);
     }
     // A number in decimal, shortened with its length when long.
     std::string Number(const mpz_class& value) const
     {
         const ShownNumber shown = ShowNumber(value);
         if (!shown.shortened) return shown.text;
-        return shown.text + Say(MessageId::WorkDigitCount, {std::to_string(shown.digits)});
+        return shown.text + Say(WorkingLine::DigitCount, {std::to_string(shown.digits)});
     }
     void Add(int indent, const std::string& text) { lines_.push_back(std::string(2 * indent, ' ') + text); }
     std::vector<std::string> Take() { return std::move(lines_); }
@@ -75,14 +76,14 @@ private:
 void AddWhole(const Working& w, Lines& out)
 {
     const WholeWorking& whole = w.whole;
-    out.Add(1, out.Say(MessageId::WorkWhole, {out.Number(whole.value), Radix(w.radices.to)}));
+    out.Add(1, out.Say(WorkingLine::Whole, {out.Number(whole.value), Radix(w.radices.to)}));
     const auto step = [&](const WholeStep& s) {
-        out.Add(2, out.Say(MessageId::WorkWholeStep,
+        out.Add(2, out.Say(WorkingLine::WholeStep,
                            {out.Number(s.dividend), out.Number(s.quotient), Radix(w.radices.to), Remainder(s.digit)}));
     };
     for (const WholeStep& s : whole.first) step(s);
     if (!whole.last.empty()) {
-        out.Add(2, out.Say(MessageId::WorkWholeSkipped,
+        out.Add(2, out.Say(WorkingLine::WholeSkipped,
                            {std::to_string(whole.steps - whole.first.size() - whole.last.size())}));
         for (const WholeStep& s : whole.last) step(s);
     }
@@ -90,27 +91,27 @@ void AddWhole(const Working& w, Lines& out)
     for (auto s = whole.last.rbegin(); s != whole.last.rend(); ++s) digits += s->digit;
     if (!whole.last.empty()) digits += kGoesOn;
     for (auto s = whole.first.rbegin(); s != whole.first.rend(); ++s) digits += s->digit;
-    out.Add(2, out.Say(MessageId::WorkWholeRead, {digits}));
+    out.Add(2, out.Say(WorkingLine::WholeRead, {digits}));
 }
 
 void AddReading(const Working& w, Lines& out)
 {
     const FractionReading& r = w.reading;
     if (r.typedRatio) {
-        out.Add(1, out.Say(MessageId::WorkReadRatio, {out.Number(r.numerator), out.Number(r.denominator)}));
+        out.Add(1, out.Say(WorkingLine::ReadRatio, {out.Number(r.numerator), out.Number(r.denominator)}));
     } else {
         const std::string typed = r.recurring.empty() ? r.nonRecurring : r.nonRecurring + "'" + r.recurring;
-        out.Add(1, out.Say(MessageId::WorkReadFraction, {typed.empty() ? "0" : typed, Radix(r.radix)}));
+        out.Add(1, out.Say(WorkingLine::ReadFraction, {typed.empty() ? "0" : typed, Radix(r.radix)}));
         const std::string a = r.nonRecurring.empty() ? "0" : r.nonRecurring;
         if (r.recurring.empty())
-            out.Add(2, out.Say(MessageId::WorkReadEnding, {a, Radix(r.radix), std::to_string(r.nonRecurring.size()),
+            out.Add(2, out.Say(WorkingLine::ReadEnding, {a, Radix(r.radix), std::to_string(r.nonRecurring.size()),
                                                            out.Number(r.numerator), out.Number(r.denominator)}));
         else
-            out.Add(2, out.Say(MessageId::WorkReadRecurring,
+            out.Add(2, out.Say(WorkingLine::ReadRecurring,
                                {r.nonRecurring + r.recurring, a, Radix(r.radix), std::to_string(r.nonRecurring.size()),
                                 std::to_string(r.recurring.size()), out.Number(r.numerator), out.Number(r.denominator)}));
     }
-    out.Add(2, out.Say(MessageId::WorkReduced,
+    out.Add(2, out.Say(WorkingLine::Reduced,
                        {out.Number(r.gcd), out.Number(r.reducedNumerator), out.Number(r.reducedDenominator)}));
 }
 
@@ -124,33 +125,33 @@ void AddDivision(const Working& w, Explain shown, Lines& out)
 {
     const LongDivision& d = *w.division;
     const std::string n = Radix(w.radices.to);
-    out.Add(1, out.Say(MessageId::WorkDivision, {out.Number(d.Numerator()), out.Number(d.Denominator()), n}));
+    out.Add(1, out.Say(WorkingLine::Division, {out.Number(d.Numerator()), out.Number(d.Denominator()), n}));
 
     // The table's cells first, for the columns' widths.
     using Cells = std::array<std::string, 5>;
     std::vector<std::optional<Cells>> table;  // nothing where rows are left out
     std::vector<std::string> notes;
-    const Cells header{out.Say(MessageId::WorkColumnRow), out.Say(MessageId::WorkColumnRemainder),
-                       out.Say(MessageId::WorkColumnTimes, {n}), out.Say(MessageId::WorkColumnDigit),
-                       out.Say(MessageId::WorkColumnNext)};
+    const Cells header{out.Say(WorkingLine::ColumnRow), out.Say(WorkingLine::ColumnRemainder),
+                       out.Say(WorkingLine::ColumnTimes, {n}), out.Say(WorkingLine::ColumnDigit),
+                       out.Say(WorkingLine::ColumnNext)};
     table.emplace_back(header);
     notes.emplace_back();
     std::uint64_t next = 1;
     for (const RowSpan& span : SpansShown(d, shown)) {
         if (span.first > next) {
             table.emplace_back();
-            notes.push_back(out.Say(MessageId::WorkRowsSkipped, {std::to_string(span.first - next)}));
+            notes.push_back(out.Say(WorkingLine::RowsSkipped, {std::to_string(span.first - next)}));
         }
         for (const DivisionRow& row : d.RowsFrom(span.first, span.count)) {
             table.push_back(Cells{std::to_string(row.row), out.Number(row.remainder), out.Number(row.times),
                                   std::string(1, row.digit), out.Number(row.next)});
             std::string note;
-            if (d.RecurringFrom() == row.row) note = out.Say(MessageId::WorkRecurringStart);
+            if (d.RecurringFrom() == row.row) note = out.Say(WorkingLine::RecurringStart);
             if (row.row == d.Rows()) {
-                const std::string end = d.RecurringFrom() ? out.Say(MessageId::WorkRepeats, {out.Number(row.next),
+                const std::string end = d.RecurringFrom() ? out.Say(WorkingLine::Repeats, {out.Number(row.next),
                                                                                               std::to_string(*d.RecurringFrom())})
-                                        : row.next == 0 ? out.Say(MessageId::WorkEnds)
-                                                        : out.Say(MessageId::WorkCut, {std::to_string(d.Rows())});
+                                        : row.next == 0 ? out.Say(WorkingLine::Ends)
+                                                        : out.Say(WorkingLine::Cut, {std::to_string(d.Rows())});
                 note = note.empty() ? end : note + "; " + end;
             }
             notes.push_back(note);
@@ -183,25 +184,25 @@ void AddLengths(const Working& w, Lines& out)
     const ExpansionLengths& l = *w.lengths;
     const mpz_class& q = w.division->Denominator();
     const std::string n = Radix(w.radices.to);
-    out.Add(1, out.Say(MessageId::WorkWhy));
+    out.Add(1, out.Say(WorkingLine::Why));
     if (l.rest == q)
-        out.Add(2, out.Say(MessageId::WorkNoRadixPrime, {out.Number(q), n}));
+        out.Add(2, out.Say(WorkingLine::NoRadixPrime, {out.Number(q), n}));
     else
-        out.Add(2, out.Say(MessageId::WorkSplit, {out.Number(q), out.Number(q / l.rest), out.Number(l.rest), n}));
+        out.Add(2, out.Say(WorkingLine::Split, {out.Number(q), out.Number(q / l.rest), out.Number(l.rest), n}));
     // q′ as its primes, where that says more than q′ itself.
     if (l.restFactors && (l.restFactors->size() > 1 || (l.restFactors->size() == 1 && l.restFactors->front().exponent > 1))) {
         std::string factors;
         for (const PrimePower& f : *l.restFactors)
             factors += (factors.empty() ? "" : std::string(kTimes)) + PowerText(out.Number(f.prime), f.exponent);
-        out.Add(2, out.Say(MessageId::WorkRestFactors, {factors}));
+        out.Add(2, out.Say(WorkingLine::RestFactors, {factors}));
     }
-    if (l.rest == 1) out.Add(2, out.Say(MessageId::WorkEndsBecause, {n}));
-    out.Add(2, out.Say(MessageId::WorkPrePeriod, {std::to_string(l.prePeriod), n}));
+    if (l.rest == 1) out.Add(2, out.Say(WorkingLine::EndsBecause, {n}));
+    out.Add(2, out.Say(WorkingLine::PrePeriod, {std::to_string(l.prePeriod), n}));
     if (l.rest == 1) return;
     if (l.period)
-        out.Add(2, out.Say(MessageId::WorkPeriod, {std::to_string(*l.period), n, out.Number(l.rest)}));
+        out.Add(2, out.Say(WorkingLine::Period, {std::to_string(*l.period), n, out.Number(l.rest)}));
     else
-        out.Add(2, out.Say(MessageId::WorkPeriodFound, {std::to_string(l.periodFound)}));
+        out.Add(2, out.Say(WorkingLine::PeriodFound, {std::to_string(l.periodFound)}));
 }
 
 Json Steps(const std::vector<WholeStep>& steps)
@@ -228,7 +229,7 @@ std::vector<std::string> WorkingLines(const Working& working, Explain rows, Lang
     AddWhole(working, out);
     AddReading(working, out);
     if (!working.division) {
-        out.Add(1, out.Say(MessageId::WorkZeroFraction));
+        out.Add(1, out.Say(WorkingLine::ZeroFraction));
         return out.Take();
     }
     AddDivision(working, rows, out);

@@ -25,7 +25,6 @@ void ThrowError(const Message& error)
     case MessageId::CountTooLarge:
     case MessageId::ZeroDenominator:
     case MessageId::OutOfMemory:
-    default:  // the working's lines are never errors
         break;
     }
     throw Exception(error);

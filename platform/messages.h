@@ -22,37 +22,6 @@ enum class MessageId : std::uint8_t {
     ZeroDenominator,  // a value P/Q whose Q is 0
     OutOfMemory,      // a result too long for the memory there is
 
-    // The working of a conversion, line by line; {k} as each says.
-    WorkWhole,          // {0}: the whole part, {1}: the target radix
-    WorkWholeStep,      // {0} = {1} × {2} + {3}: dividend, quotient, radix, remainder
-    WorkWholeSkipped,   // {0}: divisions not shown
-    WorkWholeRead,      // {0}: the digits, read from the last remainder to the first
-    WorkReadFraction,   // {0}: the fraction as read, {1}: its radix
-    WorkReadRecurring,  // ({0} − {1}) / ({2}^{3} × ({2}^{4} − 1)) = {5} / {6}
-    WorkReadEnding,     // {0} / {1}^{2} = {3} / {4}
-    WorkReadRatio,      // {0}/{1}: P/Q as read
-    WorkReduced,        // {0}: the gcd, {1}/{2}: the reduced ratio
-    WorkDivision,       // {0}/{1}: the fraction, {2}: the target radix
-    WorkColumnRow,
-    WorkColumnRemainder,
-    WorkColumnTimes,    // {0}: the target radix
-    WorkColumnDigit,
-    WorkColumnNext,
-    WorkRowsSkipped,    // {0}: rows not shown
-    WorkRecurringStart,
-    WorkRepeats,        // {0}: the remainder, {1}: the row it was first met at
-    WorkEnds,
-    WorkCut,            // {0}: the digits written
-    WorkWhy,
-    WorkSplit,          // {0}: q, {1}: its part made of the radix's primes, {2}: q′, {3}: the radix
-    WorkNoRadixPrime,   // {0}: q, {1}: the radix
-    WorkRestFactors,    // {0}: q′ as its primes
-    WorkEndsBecause,    // {0}: the radix
-    WorkPrePeriod,      // {0}: the length, {1}: the radix
-    WorkPeriod,         // {0}: the length, {1}: the radix, {2}: q′
-    WorkPeriodFound,    // {0}: the period the conversion found
-    WorkDigitCount,     // {0}: how many digits a shortened number has
-    WorkZeroFraction,
 };
 
 // The window and the command-line tool speak Japanese; English is for
@@ -73,5 +42,8 @@ std::string_view MessageCode(MessageId id);
 
 // The message in the language, each {k} replaced by args[k].
 std::string MessageText(const Message& message, Language language = Language::Japanese);
+
+// pattern with each {k} replaced by args[k], for the catalogues.
+std::string FillBlanks(std::string_view pattern, const std::vector<std::string>& args);
 
 }  // namespace zunabi

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Fails when a text the program says is written outside its catalogue: a
 # string or character literal with a non-ASCII character in a source file
-# below the window, other than platform/messages.cpp.
+# below the window, other than the catalogues platform/messages.cpp and
+# platform/working_texts.cpp.
 # Usage: check_texts.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 export LC_ALL=C
 status=0
 for file in platform/*.[ch]* arith/*.[ch]* converter/*.[ch]* unbounded/*.[ch]* cli/*.[ch]*; do
-  [ "$file" = platform/messages.cpp ] && continue
+  case $file in platform/messages.cpp | platform/working_texts.cpp) continue ;; esac
   # Comments go first, so that a comment may quote a text; what is left of
   # each line is searched for a literal holding a byte above 0x7F.
   if perl -ne 'BEGIN { $in = 0 }
@@ -22,5 +23,5 @@ for file in platform/*.[ch]* arith/*.[ch]* converter/*.[ch]* unbounded/*.[ch]* c
     status=1
   fi
 done
-[ $status = 0 ] && echo "texts: ok" || echo "texts of the program outside platform/messages.cpp (above)"
+[ $status = 0 ] && echo "texts: ok" || echo "texts of the program outside its catalogues (above)"
 exit $status

@@ -79,8 +79,9 @@ const values = [
 const modes = [{windowRules: true, option: "--window"}, {windowRules: false, option: "--unbounded"}];
 
 // What the tool says: the result line, the notices on standard error, the
-// error text; its note that a radix was put back is no notice (the page, as
-// the window, puts it back silently). Its messages in Japanese, as the page
+// error text; its own lines ("zunabi-cli: ...": a radix put back, the
+// window's limits) are no notices (the page, as the window, puts a radix
+// back silently). Its messages in Japanese, as the page
 // is opened in. The page's row always has a fraction, which an empty field
 // reads as 0, so a number without a point is given the tool with ".0".
 function cliSays(options, number, {option}) {
@@ -88,7 +89,7 @@ function cliSays(options, number, {option}) {
   const args = [option, ...options, "--", written];
   const run = spawnSync(cli, args, {encoding: "utf8", env: {...process.env, LC_ALL: "ja_JP.UTF-8"}});
   const out = run.stdout.replace(/\n$/, "");
-  const notices = run.stderr.split("\n").filter((line) => line && !line.startsWith("zunabi-cli: radix "));
+  const notices = run.stderr.split("\n").filter((line) => line && !line.startsWith("zunabi-cli: "));
   return out.startsWith("error: ") ? {error: out.slice(7), notices} : {result: out, notices};
 }
 
