@@ -39,6 +39,17 @@ describe("numbers of any size, the page's start; the window's rules a switch awa
       assert.equal(await rules.isChecked(), false);
     }));
 
+  test("typing is forgiven as zunabi-cli forgives it; the window's rules read it as typed", () => withPage({}, async (page) => {
+    // Full-width digits from an input method, smart punctuation's apostrophe
+    // and blanks around the number.
+    const typed = {direction: "down", radix: "16", number: "\u3000\uFF11\uFF12 .\uFF11\u2019\uFF16"};
+    assert.deepEqual(await convertIn(page, typed), {whole: "C", fraction: "2'A", messages: []});
+    assert.deepEqual(await convertIn(page, {direction: "down", radix: "16", number: "1\u30002.5"}),
+                     {whole: "1", fraction: "8", messages: ["U+3000 は使えません"]});
+    const asTyped = await convertIn(page, {...typed, windowRules: true});
+    assert.deepEqual(asTyped.messages, ["\u3000 は使えません", "\uFF11 は使えません"]);
+  }));
+
   test("the digit cap is a field, and its error says the cap", () => withPage({}, async (page) => {
     const result = await convertIn(page, {direction: "down", radix: "2", number: "-5.3", cap: 3});
     assert.deepEqual(result, {whole: "-101", fraction: "0", messages: ["小数部の桁数が 桁数の上限 3 を超えます."]});
