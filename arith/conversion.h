@@ -35,6 +35,9 @@ enum class ResultForm : std::uint8_t { Exact, FirstDigits, Ratio };
 struct Writing {
     ResultForm form = ResultForm::Exact;
     std::uint64_t digits = 0;  // for FirstDigits, at least 1
+    // Whether the caller takes the exact value read: a filter that writes
+    // only the result spares making it where the conversion needs none.
+    bool keepValue = true;
 };
 
 // A number as written, as far as the conversion got: the whole part's text

@@ -104,7 +104,9 @@ def timed(command, input_path, env):
     with open(input_path, "rb") as stdin:
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
-        status = subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, env=env).returncode
+        # Standard error holds only the window's note on its limits, once.
+        status = subprocess.run(command, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                env=env).returncode
         wall = time.perf_counter() - start
         after = resource.getrusage(resource.RUSAGE_CHILDREN)
     # zunabi-cli says 1 when a number ended in an error.

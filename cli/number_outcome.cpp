@@ -72,14 +72,16 @@ NumberOutcome ConvertLine(const Options& options, std::string_view number, bool 
     // The whole part is all of the text just when no point cut it.
     outcome.pointless = !text.ratio && text.whole.size() == number.size();
     const bool explain = options.explain != Explain::None;
+    Writing writing = options.writing;
+    writing.keepValue = withValue || explain;
     if (options.unbounded) {
-        BigConversion conversion = ConvertBigNumber(*options.radices, text, options.maxDigits, notices, options.writing);
+        BigConversion conversion = ConvertBigNumber(*options.radices, text, options.maxDigits, notices, writing);
         if (explain && conversion.value)
             outcome.working =
                 ExplainConversion(*options.radices, text, Typing::Forgiven, *conversion.value, conversion.written);
         TakeConversion(std::move(conversion), withValue, options.language, outcome);
     } else {
-        WindowConversion conversion = ConvertNumber(*options.radices, text, notices, options.writing);
+        WindowConversion conversion = ConvertNumber(*options.radices, text, notices, writing);
         if (explain && conversion.value)
             outcome.working = ExplainConversion(*options.radices, text, Typing::AsIs,
                                                 RatioFromDecimal(AsRatio(*conversion.value)), conversion.written);

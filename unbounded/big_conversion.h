@@ -1,5 +1,5 @@
 // One number of any size converted by value: the command that the page's
-// worker and zunabi-cli --unbounded call.
+// worker and zunabi-cli call.
 #pragma once
 
 #include "arith/conversion.h"
@@ -17,7 +17,8 @@ using BigConversion = Conversion<BigRatio>;
 // the cap as WriteBigNumber does, its first digits as WriteBigDigits does,
 // or as P/Q.
 // Numbers that fit in machine words go through ConvertInWords
-// (word_conversion.h).
+// (word_conversion.h), which leaves the value out when writing.keepValue
+// is false; GMP's path always gives it.
 BigConversion ConvertBigNumber(RadixPair radices, const NumberText& number, const DigitCap& cap, NoticeSink& notices,
                                const Writing& writing = {});
 

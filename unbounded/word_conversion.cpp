@@ -306,12 +306,13 @@ bool ConvertInWords(RadixPair radices, const NumberText& number, const DigitCap&
         return true;
     }
     const WordRatio& words = **read;
-    result.value = ToBigRatio(words);
     if (writing.form == ResultForm::Ratio) {
         result.written.ratio = WordRatioText(radices.to, words);
     } else if (!WriteWordNumber(radices.to, words, cap, result.written)) {
+        result.value = ToBigRatio(words);
         result.written = WriteBigNumber(radices.to, *result.value, cap);
     }
+    if (writing.keepValue && !result.value) result.value = ToBigRatio(words);
     return true;
 }
 
