@@ -19,11 +19,15 @@ char Forgiven(char32_t c)
     return 0;
 }
 
-// The character at the start of text, a byte that begins none as itself.
+// No character: what a byte that begins none is taken as, so that it is
+// neither forgiven nor a blank (a lone 0xA0 is no U+00A0).
+constexpr char32_t kNoCharacter = 0x110000;
+
+// The character at the start of text, or a byte that begins none.
 Utf8Char CharAt(std::string_view text)
 {
     const std::optional<Utf8Char> c = LeadingUtf8(text);
-    return c ? *c : Utf8Char{static_cast<unsigned char>(text[0]), 1};
+    return c ? *c : Utf8Char{kNoCharacter, 1};
 }
 
 std::string_view WithoutBlanks(std::string_view text)

@@ -128,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         BigCase{"zero_width_space_is_named", 10, 10, "1\u200B2", "", "1", "0", "", {"U+200B は使えません"}},
         BigCase{"tab_inside_is_named", 10, 10, "1\t2", "", "1", "0", "", {"U+0009 は使えません"}},
         BigCase{"full_width_stop_named_as_typed", 10, 10, "1\uFF21", "", "1", "0", "", {"\uFF21 は使えません"}},
+        BigCase{"lone_byte_a0_is_no_blank", 10, 10, "1", "5\xA0", "1", "5", "", {"\uFFFD は使えません"}},
         BigCase{"second_typographic_mark", 10, 10, "0", "1\u20192\u20193", "0", "1", "2",
                 {"' は循環節の直前にだけつけてください"}}),
     [](const auto& row) { return std::string(row.param.name); });
