@@ -94,6 +94,13 @@ WrittenFraction FirstDigits(const WrittenFraction& exact, std::uint64_t count)
     return first;
 }
 
+WrittenFraction FractionFromText(std::string_view text)
+{
+    if (text.ends_with(kGoesOn)) return {std::string(text.substr(0, text.size() - kGoesOn.size())), {}, true};
+    const MarkSplit split = SplitAtMark(text);
+    return {std::string(split.before), std::string(split.after), false};
+}
+
 MarkSplit SplitAtMark(std::string_view text)
 {
     const std::size_t mark = text.find(kRecurringMark);

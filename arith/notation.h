@@ -66,6 +66,11 @@ std::string FractionText(const WrittenFraction& fraction);
 // them one by one; they live as long as the fraction.
 std::array<std::string_view, 3> FractionTextPieces(const WrittenFraction& fraction);
 
+// The fraction a field's text shows, read back as FractionText writes it:
+// "…" at the end of a cut fraction, else the digits before the mark and
+// those after it.
+WrittenFraction FractionFromText(std::string_view text);
+
 // A text cut at its first recurring mark: what is before it and, when there
 // is one, what follows it.
 struct MarkSplit {

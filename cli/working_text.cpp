@@ -1,9 +1,7 @@
 #include "cli/working_text.h"
 
-#include "arith/digits.h"
-#include "arith/notation.h"
 #include "arith/utf8.h"
-#include "platform/working_texts.h"
+#include "unbounded/working_sentences.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +13,6 @@ namespace zunabi::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::string_view kTimes = " \u00D7 ";
-
-std::string Radix(std::int32_t radix) { return std::to_string(radix); }
 
 // Columns a terminal gives the text: two for a wide character.
 std::size_t DisplayWidth(std::string_view text)
@@ -43,77 +37,20 @@ std::string PadLeft(const std::string& text, std::size_t width)
     return std::string(width > shown ? width - shown : 0, ' ') + text;
 }
 
-// "14 (E)" where the digit is a letter.
-std::string Remainder(char digit)
-{
-    const int value = DigitValue(kMaxRadix, digit);
-    return value < 10 ? std::string(1, digit) : std::to_string(value) + " (" + digit + ")";
-}
-
 class Lines {
 public:
-    explicit Lines(Language language) : language_(language) {}
-
-    std::string Say(WorkingLine line, const std::vector<std::string>& args = {}) const
-    {
-        return WorkingText(line, args, language_);
-    }
-    // A number in decimal, shortened with its length when long.
-    std::string Number(const mpz_class& value) const
-    {
-        const ShownNumber shown = ShowNumber(value);
-        if (!shown.shortened) return shown.text;
-        return shown.text + Say(WorkingLine::DigitCount, {std::to_string(shown.digits)});
-    }
     void Add(int indent, const std::string& text) { lines_.push_back(std::string(2 * indent, ' ') + text); }
+    // A part's heading, and its lines beneath it.
+    void Add(const WorkingPart& part)
+    {
+        Add(1, part.heading);
+        for (const std::string& line : part.lines) Add(2, line);
+    }
     std::vector<std::string> Take() { return std::move(lines_); }
 
 private:
-    Language language_;
     std::vector<std::string> lines_;
 };
-
-void AddWhole(const Working& w, Lines& out)
-{
-    const WholeWorking& whole = w.whole;
-    out.Add(1, out.Say(WorkingLine::Whole, {out.Number(whole.value), Radix(w.radices.to)}));
-    const auto step = [&](const WholeStep& s) {
-        out.Add(2, out.Say(WorkingLine::WholeStep,
-                           {out.Number(s.dividend), out.Number(s.quotient), Radix(w.radices.to), Remainder(s.digit)}));
-    };
-    for (const WholeStep& s : whole.first) step(s);
-    if (!whole.last.empty()) {
-        out.Add(2, out.Say(WorkingLine::WholeSkipped,
-                           {std::to_string(whole.steps - whole.first.size() - whole.last.size())}));
-        for (const WholeStep& s : whole.last) step(s);
-    }
-    std::string digits;
-    for (auto s = whole.last.rbegin(); s != whole.last.rend(); ++s) digits += s->digit;
-    if (!whole.last.empty()) digits += kGoesOn;
-    for (auto s = whole.first.rbegin(); s != whole.first.rend(); ++s) digits += s->digit;
-    out.Add(2, out.Say(WorkingLine::WholeRead, {digits}));
-}
-
-void AddReading(const Working& w, Lines& out)
-{
-    const FractionReading& r = w.reading;
-    if (r.typedRatio) {
-        out.Add(1, out.Say(WorkingLine::ReadRatio, {out.Number(r.numerator), out.Number(r.denominator)}));
-    } else {
-        const std::string typed = r.recurring.empty() ? r.nonRecurring : r.nonRecurring + "'" + r.recurring;
-        out.Add(1, out.Say(WorkingLine::ReadFraction, {typed.empty() ? "0" : typed, Radix(r.radix)}));
-        const std::string a = r.nonRecurring.empty() ? "0" : r.nonRecurring;
-        if (r.recurring.empty())
-            out.Add(2, out.Say(WorkingLine::ReadEnding, {a, Radix(r.radix), std::to_string(r.nonRecurring.size()),
-                                                           out.Number(r.numerator), out.Number(r.denominator)}));
-        else
-            out.Add(2, out.Say(WorkingLine::ReadRecurring,
-                               {r.nonRecurring + r.recurring, a, Radix(r.radix), std::to_string(r.nonRecurring.size()),
-                                std::to_string(r.recurring.size()), out.Number(r.numerator), out.Number(r.denominator)}));
-    }
-    out.Add(2, out.Say(WorkingLine::Reduced,
-                       {out.Number(r.gcd), out.Number(r.reducedNumerator), out.Number(r.reducedDenominator)}));
-}
 
 std::vector<RowSpan> SpansShown(const LongDivision& d, Explain rows)
 {
@@ -121,45 +58,32 @@ std::vector<RowSpan> SpansShown(const LongDivision& d, Explain rows)
     return ReadableRows(d);
 }
 
-void AddDivision(const Working& w, Explain shown, Lines& out)
+void AddDivision(const Working& w, const WorkingSentences& say, Explain shown, Lines& out)
 {
     const LongDivision& d = *w.division;
-    const std::string n = Radix(w.radices.to);
-    out.Add(1, out.Say(WorkingLine::Division, {out.Number(d.Numerator()), out.Number(d.Denominator()), n}));
+    out.Add(1, say.DivisionHeading());
 
     // The table's cells first, for the columns' widths.
-    using Cells = std::array<std::string, 5>;
-    std::vector<std::optional<Cells>> table;  // nothing where rows are left out
+    std::vector<std::optional<DivisionCells>> table;  // nothing where rows are left out
     std::vector<std::string> notes;
-    const Cells header{out.Say(WorkingLine::ColumnRow), out.Say(WorkingLine::ColumnRemainder),
-                       out.Say(WorkingLine::ColumnTimes, {n}), out.Say(WorkingLine::ColumnDigit),
-                       out.Say(WorkingLine::ColumnNext)};
-    table.emplace_back(header);
+    table.emplace_back(say.Columns());
     notes.emplace_back();
     std::uint64_t next = 1;
     for (const RowSpan& span : SpansShown(d, shown)) {
         if (span.first > next) {
             table.emplace_back();
-            notes.push_back(out.Say(WorkingLine::RowsSkipped, {std::to_string(span.first - next)}));
+            notes.push_back(say.RowsSkipped(span.first - next));
         }
         for (const DivisionRow& row : d.RowsFrom(span.first, span.count)) {
-            table.push_back(Cells{std::to_string(row.row), out.Number(row.remainder), out.Number(row.times),
-                                  std::string(1, row.digit), out.Number(row.next)});
+            table.push_back(say.Cells(row));
             std::string note;
-            if (d.RecurringFrom() == row.row) note = out.Say(WorkingLine::RecurringStart);
-            if (row.row == d.Rows()) {
-                const std::string end = d.RecurringFrom() ? out.Say(WorkingLine::Repeats, {out.Number(row.next),
-                                                                                              std::to_string(*d.RecurringFrom())})
-                                        : row.next == 0 ? out.Say(WorkingLine::Ends)
-                                                        : out.Say(WorkingLine::Cut, {std::to_string(d.Rows())});
-                note = note.empty() ? end : note + "; " + end;
-            }
+            for (const std::string& said : say.RowNotes(row)) note += (note.empty() ? "" : "; ") + said;
             notes.push_back(note);
         }
         next = span.first + span.count;
     }
-    std::array<std::size_t, 5> widths{};
-    for (const std::optional<Cells>& cells : table)
+    std::array<std::size_t, kDivisionColumns> widths{};
+    for (const std::optional<DivisionCells>& cells : table)
         if (cells)
             for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = std::max(widths[k], DisplayWidth((*cells)[k]));
     for (std::size_t i = 0; i < table.size(); ++i) {
@@ -172,37 +96,6 @@ void AddDivision(const Working& w, Explain shown, Lines& out)
         if (!notes[i].empty()) line += "  " + notes[i];
         out.Add(2, line);
     }
-}
-
-std::string PowerText(const std::string& prime, std::uint64_t exponent)
-{
-    return exponent == 1 ? prime : prime + "^" + std::to_string(exponent);
-}
-
-void AddLengths(const Working& w, Lines& out)
-{
-    const ExpansionLengths& l = *w.lengths;
-    const mpz_class& q = w.division->Denominator();
-    const std::string n = Radix(w.radices.to);
-    out.Add(1, out.Say(WorkingLine::Why));
-    if (l.rest == q)
-        out.Add(2, out.Say(WorkingLine::NoRadixPrime, {out.Number(q), n}));
-    else
-        out.Add(2, out.Say(WorkingLine::Split, {out.Number(q), out.Number(q / l.rest), out.Number(l.rest), n}));
-    // q′ as its primes, where that says more than q′ itself.
-    if (l.restFactors && (l.restFactors->size() > 1 || (l.restFactors->size() == 1 && l.restFactors->front().exponent > 1))) {
-        std::string factors;
-        for (const PrimePower& f : *l.restFactors)
-            factors += (factors.empty() ? "" : std::string(kTimes)) + PowerText(out.Number(f.prime), f.exponent);
-        out.Add(2, out.Say(WorkingLine::RestFactors, {factors}));
-    }
-    if (l.rest == 1) out.Add(2, out.Say(WorkingLine::EndsBecause, {n}));
-    out.Add(2, out.Say(WorkingLine::PrePeriod, {std::to_string(l.prePeriod), n}));
-    if (l.rest == 1) return;
-    if (l.period)
-        out.Add(2, out.Say(WorkingLine::Period, {std::to_string(*l.period), n, out.Number(l.rest)}));
-    else
-        out.Add(2, out.Say(WorkingLine::PeriodFound, {std::to_string(l.periodFound)}));
 }
 
 Json Steps(const std::vector<WholeStep>& steps)
@@ -225,15 +118,16 @@ Json Factors(const std::vector<PrimePower>& factors)
 
 std::vector<std::string> WorkingLines(const Working& working, Explain rows, Language language)
 {
-    Lines out(language);
-    AddWhole(working, out);
-    AddReading(working, out);
+    const WorkingSentences say(working, language);
+    Lines out;
+    out.Add(say.Whole());
+    out.Add(say.Reading());
     if (!working.division) {
-        out.Add(1, out.Say(WorkingLine::ZeroFraction));
+        out.Add(1, say.ZeroFraction());
         return out.Take();
     }
-    AddDivision(working, rows, out);
-    if (working.lengths) AddLengths(working, out);
+    AddDivision(working, say, rows, out);
+    if (working.lengths) out.Add(say.Why());
     return out.Take();
 }
 

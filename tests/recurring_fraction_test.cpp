@@ -227,3 +227,20 @@ TEST(FractionToBaseStr, ReadsBackToTheSameValue)
 }
 
 }  // namespace
+
+// A field's text read back is the fraction it was written from: exact,
+// recurring from the first digit or after some, cut, and zero.
+TEST(FractionText, ReadsBackAsTheFractionWritten)
+{
+    const zunabi::WrittenFraction fractions[] = {
+        {"5", "", false}, {"", "3", false}, {"48", "428571", false}, {"0001", "0", false},
+        {"0001100110", "", true}, {"0", "", false},
+    };
+    for (const zunabi::WrittenFraction& fraction : fractions) {
+        const std::string text = zunabi::FractionText(fraction);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(zunabi::FractionFromText(text), fraction);
+    }
+    // No digits at all are written "0", which reads back as the digit 0.
+    EXPECT_EQ(zunabi::FractionFromText(zunabi::FractionText({})), (zunabi::WrittenFraction{"0", "", false}));
+}

@@ -11,6 +11,7 @@
 #include "unbounded/big_conversion.h"
 #include "unbounded/factoring.h"
 #include "unbounded/working.h"
+#include "unbounded/working_sentences.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,7 @@ TEST(WorkingLongDivision, ReadableRowsAtTheStartTheCycleAndTheEnd)
         const char* number;
         int to;
         std::vector<RowSpan> spans;
+        std::uint64_t around = 0;
     };
     const Case cases[] = {
         {"few_rows_all_shown", "1/7", 10, {{1, 6}}},
@@ -307,13 +309,18 @@ TEST(WorkingLongDivision, ReadableRowsAtTheStartTheCycleAndTheEnd)
         {"short_cycle_after_a_long_pre_period", "1/7516192768", 2, {{1, 6}, {28, 6}}},  // 2^30 × 7
         {"cycle_start_beside_the_end", "1/34902897112121344", 2, {{1, 6}, {48, 8}}},    // 2^50 × 31
         {"ends_after_forty_rows", "1/1099511627776", 2, {{1, 6}, {35, 6}}},              // 2^40
+        // A row asked for: the rows around it too, joined to a neighbour they touch.
+        {"around_a_middle_row", "1/65447", 10, {{1, 6}, {29'997, 6}, {65'441, 6}}, 30'000},
+        {"around_a_row_beside_the_end", "1/65447", 10, {{1, 6}, {65'437, 10}}, 65'440},
+        {"around_the_first_rows", "1/65447", 10, {{1, 6}, {65'441, 6}}, 2},
+        {"around_a_row_past_the_end", "1/65447", 10, {{1, 6}, {65'441, 6}}, 65'447},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Explained e = ExplainBig(10, c.to, c.number, {}, 100'000);
         ASSERT_TRUE(e.working && e.working->division);
         const LongDivision& d = *e.working->division;
-        const std::vector<RowSpan> spans = ReadableRows(d);
+        const std::vector<RowSpan> spans = ReadableRows(d, 6, c.around);
         EXPECT_EQ(spans, c.spans);
         // In order, apart, and the start of the cycle and the last row among them.
         for (std::size_t k = 1; k < spans.size(); ++k) EXPECT_GT(spans[k].first, spans[k - 1].first + spans[k - 1].count);
@@ -325,6 +332,9 @@ TEST(WorkingLongDivision, ReadableRowsAtTheStartTheCycleAndTheEnd)
         EXPECT_TRUE(shown(d.Rows()));
         if (d.RecurringFrom()) {
             EXPECT_TRUE(shown(*d.RecurringFrom()));
+        }
+        if (c.around <= d.Rows()) {
+            EXPECT_TRUE(shown(c.around == 0 ? 1 : c.around));
         }
     }
 }
@@ -340,6 +350,43 @@ TEST(WorkingText, LongNumbersShortenedWithTheirLength)
     EXPECT_EQ(shown.text, "70000\u202600003");
     EXPECT_EQ(shown.digits, 100u);
     EXPECT_TRUE(shown.shortened);
+}
+
+// A long number's ends and length are found without writing it out: the
+// same as its decimal text cut, at and around every power of ten, signed.
+TEST(WorkingText, ShortenedNumbersAgreeWithTheirDecimalText)
+{
+    for (int exponent = 35; exponent <= 90; ++exponent) {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+        for (const mpz_class& magnitude : {mpz_class(power - 1), power, mpz_class(power + 1), mpz_class(power * 7 + 12345),
+                                           mpz_class(power * 10 - 98765)}) {
+            for (const mpz_class& value : {magnitude, mpz_class(-magnitude)}) {
+                const std::string text = value.get_str(10);
+                const std::size_t sign = value < 0 ? 1 : 0;
+                const ShownNumber shown = ShowNumber(value);
+                SCOPED_TRACE(text);
+                EXPECT_EQ(shown.digits, text.size() - sign);
+                EXPECT_EQ(shown.shortened, text.size() > 40);
+                EXPECT_EQ(shown.text, text.size() <= 40 ? text : text.substr(0, 20) + "\u2026" + text.substr(text.size() - 20));
+            }
+        }
+    }
+}
+
+// The typed digits a reading names are shortened as numbers are: a long run
+// by its ends and its length, a short one in full.
+TEST(WorkingText, LongTypedDigitsShortenedInTheReading)
+{
+    const std::string recurring = "1" + std::string(58, '0') + "2";  // 60 digits
+    const Explained e = ExplainBig(10, 10, "0.12'" + recurring);
+    ASSERT_TRUE(e.working);
+    const WorkingPart reading = WorkingSentences(*e.working, Language::English).Reading();
+    const std::string shortened = "1" + std::string(19, '0') + "\u2026" + std::string(19, '0') + "2 (60 digits)";
+    EXPECT_EQ(reading.heading, "Reading the fraction 12'" + shortened + " in radix 10:");
+    ASSERT_EQ(reading.lines.size(), 2u);
+    EXPECT_TRUE(reading.lines[0].starts_with("(121" + std::string(17, '0') + "\u2026" + std::string(19, '0') + "2 (62 digits) \u2212 12) / "))
+        << reading.lines[0];
 }
 
 }  // namespace

@@ -165,16 +165,18 @@ std::vector<DivisionRow> LongDivision::RowsFrom(std::uint64_t first, std::uint64
     return rows;
 }
 
-std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace)
+std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace, std::uint64_t around)
 {
     const std::uint64_t rows = division.Rows();
     if (rows == 0) return {};
     if (rows <= 4 * atEachPlace) return {{1, rows}};
     std::vector<RowSpan> wanted{{1, atEachPlace}};
-    if (const std::optional<std::uint64_t> from = division.RecurringFrom()) {
-        const std::uint64_t first = *from > atEachPlace / 2 ? *from - atEachPlace / 2 : 1;
+    const auto aroundRow = [&](std::uint64_t row) {
+        const std::uint64_t first = row > atEachPlace / 2 ? row - atEachPlace / 2 : 1;
         wanted.push_back({first, std::min(atEachPlace, rows - first + 1)});
-    }
+    };
+    if (const std::optional<std::uint64_t> from = division.RecurringFrom()) aroundRow(*from);
+    if (around >= 1 && around <= rows) aroundRow(around);
     wanted.push_back({rows - atEachPlace + 1, atEachPlace});
     std::sort(wanted.begin(), wanted.end(), [](const RowSpan& a, const RowSpan& b) { return a.first < b.first; });
     std::vector<RowSpan> spans;
@@ -234,11 +236,33 @@ BigRatio RatioFromDecimal(const DecimalRatio& value)
 
 ShownNumber ShowNumber(const mpz_class& value, std::size_t limit)
 {
-    std::string text = value.get_str(10);
-    const std::size_t digits = text.size() - (text.starts_with('-') ? 1 : 0);
-    if (text.size() <= limit) return {std::move(text), digits, false};
+    const std::size_t sign = value < 0 ? 1 : 0;
+    // The decimal length, exact or one more.
+    std::size_t digits = mpz_sizeinbase(value.get_mpz_t(), 10);
+    if (sign + digits <= limit + 1) {
+        std::string text = value.get_str(10);
+        digits = text.size() - sign;
+        if (text.size() <= limit) return {std::move(text), digits, false};
+        const std::size_t end = limit / 2;
+        return {text.substr(0, end) + std::string(kGoesOn) + text.substr(text.size() - end), digits, true};
+    }
+    // A long number's ends and length without writing all of its digits,
+    // which costs a factor of its length's logarithm more: the first ones
+    // as a quotient, the last ones as a remainder.
+    const mpz_class magnitude = abs(value);
     const std::size_t end = limit / 2;
-    return {text.substr(0, end) + std::string(kGoesOn) + text.substr(text.size() - end), digits, true};
+    const std::size_t first = end - sign;
+    mpz_class head;
+    mpz_fdiv_q(head.get_mpz_t(), magnitude.get_mpz_t(), Power(10, digits - first).get_mpz_t());
+    if (mpz_sizeinbase(head.get_mpz_t(), 10) < first || head < Power(10, first - 1)) {
+        --digits;
+        mpz_fdiv_q(head.get_mpz_t(), magnitude.get_mpz_t(), Power(10, digits - first).get_mpz_t());
+    }
+    mpz_class tail;
+    mpz_fdiv_r(tail.get_mpz_t(), magnitude.get_mpz_t(), Power(10, end).get_mpz_t());
+    std::string last = tail.get_str(10);
+    last.insert(0, end - last.size(), '0');
+    return {(sign ? "-" : "") + head.get_str(10) + std::string(kGoesOn) + last, digits, true};
 }
 
 }  // namespace zunabi

@@ -108,8 +108,10 @@ struct RowSpan {
 
 // The rows a reader is shown of a long division: all of them when there are
 // few, else the first ones, those around the start of the recurring part
-// and the last ones (where the cycle closes), in order and not overlapping.
-std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace = 6);
+// and the last ones (where the cycle closes), and those around the row
+// asked for (0 for none), in order and not overlapping.
+std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace = 6,
+                                  std::uint64_t around = 0);
 
 struct Working {
     RadixPair radices;

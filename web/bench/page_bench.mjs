@@ -1,8 +1,9 @@
 // The page's conversion against the same conversion native and in Node:
 // "↑" on radix 33 "'000U2" (a 39,450-digit result) clicked in headless
 // chromium, the core's share measured by the page; the timing program
-// built natively and for wasm32 gives both cases in-process. Then the time
-// from navigation to the first conversion possible.
+// built natively and for wasm32 gives both cases in-process. Then the
+// working of 1/65447 opened and its last row gone to, and the time from
+// navigation to the first conversion possible.
 // Usage: node page_bench.mjs NATIVE_TIMING WASM_TIMING (the environment as
 // for the browser tests).
 import {execFileSync} from "node:child_process";
@@ -31,6 +32,38 @@ for (let k = 0; k < 41; ++k) {
   }));
 }
 const core = await page.evaluate(() => performance.getEntriesByName("zunabi-core").map((entry) => entry.duration));
+
+// The working of 1/65447 in radix 10, in the any-size mode the page starts
+// in: opened after each conversion (the worker explains what it converted),
+// then its last row gone to. Each from the click to the frame after the
+// working is shown, and the page's own measure from the worker's call to
+// the working shown.
+await page.setChecked("#WindowRules", false);
+await page.fill("#EditBase", "10");
+await page.fill("#ExactValue", "1/65447");
+await page.focus("#ExactValue");
+await page.keyboard.press("Enter");
+await page.waitForFunction(() => !document.body.dataset.busy);
+const clickTimed = (id) => page.evaluate(async (id) => {
+  const start = performance.now();
+  document.getElementById(id).click();
+  do await new Promise((resolve) => setTimeout(resolve, 0)); while (document.body.dataset.busy);
+  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  return performance.now() - start;
+}, id);
+const opened = [];
+const lastRow = [];
+for (let k = 0; k < 11; ++k) {
+  await page.focus("#Edit10Seisuu");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.body.dataset.busy);
+  opened.push(await clickTimed("WorkingToggle"));
+  lastRow.push(await clickTimed("LastRow"));
+  if (await page.locator("#WorkingRow65446").count() !== 1) throw new Error("the last row is not shown");
+  await clickTimed("WorkingToggle");
+}
+const workingCalls = await page.evaluate(() =>
+  performance.getEntriesByName("zunabi-working").map((entry) => entry.duration));
 // From navigation to the first conversion possible, each load in a fresh
 // context (nothing cached, no service worker yet).
 const loads = [];
@@ -58,5 +91,13 @@ const rows = [
    `${(pageClick / nativeTimes.longest_result_us).toFixed(2)} × native`],
 ];
 for (const [what, us, against] of rows) console.log(`${what}: ${us.toFixed(1)} µs ${against}`);
+// The first opening fetches and compiles the working's module.
+const opens = workingCalls.filter((_, k) => k % 2 === 0).slice(1);
+const lasts = workingCalls.filter((_, k) => k % 2 === 1);
+console.log(`the working of 1/65447 in radix 10 opened: median ${median(opened.slice(1)).toFixed(1)} ms from the ` +
+            `click to its frame (the call to it shown ${median(opens).toFixed(1)} ms), of ${opened.length - 1}; the first, ` +
+            `which fetches the working's module, ${opened[0].toFixed(1)} ms`);
+console.log(`its last row, row 65,446, gone to: median ${median(lastRow).toFixed(1)} ms from the click to its frame ` +
+            `(the call to it shown ${median(lasts).toFixed(1)} ms), of ${lastRow.length}`);
 console.log(`navigation to the first conversion possible: median ${median(loads).toFixed(0)} ms of 9 loads ` +
             `(${Math.min(...loads).toFixed(0)} to ${Math.max(...loads).toFixed(0)} ms)`);

@@ -110,23 +110,30 @@ describe("every screen", () => {
 });
 
 // Files by what fetches them: the first load, with the any-size part it
-// starts in, and the window's module when its rules are first chosen.
+// starts in, the window's module when its rules are first chosen, and the
+// working's when the working is first shown.
 const windowPart = /^zunabi_page\.(mjs|wasm)$/;
+const workingPart = /^(zunabi_page_working\.(mjs|wasm)|working\.(js|css))$/;
 const gzipped = (files) => files.reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir(), f)), {level: 9}).length, 0);
 
-test("transfer budgets: the first load at most 150 KB gzipped in all, the window's module at most 50 KB more",
-  async () => {
+test("transfer budgets: the first load at most 150 KB gzipped in all, the window's module at most 50 KB more, " +
+  "the working's at most 160 KB more", async () => {
     const files = readdirSync(siteDir());
-    const first = gzipped(files.filter((f) => !windowPart.test(f)));
+    const first = gzipped(files.filter((f) => !windowPart.test(f) && !workingPart.test(f)));
     const windowModule = gzipped(files.filter((f) => windowPart.test(f)));
+    const workingModule = gzipped(files.filter((f) => workingPart.test(f)));
     console.log(`transfer, gzipped: first load ${(first / 1000).toFixed(1)} KB, ` +
-                `the window's module ${(windowModule / 1000).toFixed(1)} KB`);
-    writeFileSync(join(artifactsDir(), "sizes.json"), JSON.stringify({first, window: windowModule}) + "\n");
+                `the window's module ${(windowModule / 1000).toFixed(1)} KB, ` +
+                `the working's module ${(workingModule / 1000).toFixed(1)} KB`);
+    writeFileSync(join(artifactsDir(), "sizes.json"),
+                  JSON.stringify({first, window: windowModule, working: workingModule}) + "\n");
     assert.ok(first <= 150000, `${first} bytes`);
     assert.ok(windowModule <= 50000, `${windowModule} bytes`);
+    assert.ok(workingModule <= 160000, `${workingModule} bytes`);
   });
 
-test("what a load fetches, the worker's too, up to its first conversion: nothing of the window's module", () =>
+test("what a load fetches, the worker's too, up to its first conversion: nothing of the window's module " +
+  "nor of the working's", () =>
   withPage({}, async (page) => {
     const fetched = [];
     page.on("request", (request) => fetched.push(new URL(request.url()).pathname.slice(1)));
@@ -135,7 +142,7 @@ test("what a load fetches, the worker's too, up to its first conversion: nothing
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.getElementById("Edit16Seisuu").value === "1E240");
     assert.ok(fetched.includes("zunabi_page_unbounded.wasm"), fetched.join(" "));
-    assert.deepEqual(fetched.filter((name) => windowPart.test(name)), []);
+    assert.deepEqual(fetched.filter((name) => windowPart.test(name) || workingPart.test(name)), []);
   }));
 
 // The time is reported for the README, never asserted.

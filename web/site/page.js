@@ -76,6 +76,8 @@ $("LanguageSwitch").addEventListener("click", () => {
   language = language === "ja" ? "en" : "ja";
   localStorage.setItem(languageKey, language);
   applyLanguage();
+  // The working's sentences are the core's, in the language asked for.
+  if (workingView) workingView.then((view) => exclusively(() => view.speak()));
 });
 
 // ---- the rows' names: the lower row is ｎ進法, the upper row is named by
@@ -310,11 +312,23 @@ function showWorking(shown) {
   }
 }
 
+// A call of the any-size worker's core: what it returns, or null when it
+// was cancelled. One that takes a while says so, with its Cancel.
+async function inWorker(call, ...args) {
+  const working = setTimeout(() => showWorking(true), 150);
+  try {
+    return await unbounded.run(call, ...args);
+  } finally {
+    clearTimeout(working);
+    showWorking(false);
+  }
+}
+
 // One call of the core, "convert" or "convertValue" with its first
-// argument: in the any-size worker, or here under the window's rules. Its
-// events, or null when it was cancelled (or its module could not be had).
-async function callCore(call, argument, options) {
-  const fieldTexts = currentTexts();
+// argument, on the fields' texts: in the any-size worker, or here under the
+// window's rules. Its events, or null when it was cancelled (or its module
+// could not be had).
+async function callCore(call, argument, options, fieldTexts = currentTexts()) {
   if (windowRulesOn()) {
     let model;
     try {
@@ -331,13 +345,7 @@ async function callCore(call, argument, options) {
   }
   // The cap goes to the core as typed: a text that is no count, or one
   // too large, comes back as the conversion's error.
-  const working = setTimeout(() => showWorking(true), 150);
-  try {
-    return await unbounded.run({call, argument, texts: fieldTexts, options, language});
-  } finally {
-    clearTimeout(working);
-    showWorking(false);
-  }
+  return inWorker(call, argument, fieldTexts, options, language);
 }
 
 // Before each conversion: nothing is marked from the last one, and its
@@ -370,7 +378,10 @@ async function convertRow(direction, notes = {notices: [], value: null}) {
   const request = {direction, number: core.joinRow(source.whole.value, source.fraction.value),
                    radix: $("EditBase").value, upper: $("EditBaseM").value, firstDigits: $("FirstDigits").value,
                    windowRules: windowRulesOn()};
-  const events = await callCore("convert", direction, requestOptions(request.firstDigits));
+  // The call, kept for its working, which runs the fields' flow again.
+  const call = {direction, windowRules: request.windowRules, texts: currentTexts(),
+                options: requestOptions(request.firstDigits)};
+  const events = await callCore("convert", direction, call.options, call.texts);
   if (events === null) {
     say(texts[language].cancelled);
     return;
@@ -391,6 +402,9 @@ async function convertRow(direction, notes = {notices: [], value: null}) {
   };
   showByHand();
   if (lastResult) say(resultWords(radixRowName(lastResult.radix), lastResult.whole, lastResult.fraction));
+  // What it wrote and read, which its working explains.
+  await workingAfter(lastResult && {...call, result: {whole: lastResult.whole, fraction: lastResult.fraction,
+                                                      value: lastResult.value}});
 }
 
 function convert(direction) {
@@ -608,7 +622,48 @@ function showByHand() {
     [`${fill(t.resultHeard, name, plain)} = ${ratio}`, ...lengths].join(t.lengthsSeparator);
 }
 
+// ---- the working of the last conversion, in a module of its own
+// (working.js) that is fetched when it is first opened
+
+// The module's view, a promise; the last conversion's call, for its working;
+// the working the address asks for ({row}), until the conversion it shows.
+let workingView = null;
+let lastCall = null;
+let workingInAddress = null;
+
+// The view, or null when its module is not to be had (offline before it
+// was kept), which is said as a cancel is.
+async function loadWorking() {
+  workingView ??= import("./working.js").then((module) => module.create({
+    inWorker, exclusively, say, language: () => language, address: () => conversionAddress,
+  }));
+  try {
+    return await workingView;
+  } catch {
+    workingView = null;
+    say(texts[language].cancelled);
+    return null;
+  }
+}
+
+// After each conversion: its call, or null when there is no working to show.
+async function workingAfter(call) {
+  lastCall = call;
+  $("PanelWorking").hidden = !call;
+  const asked = workingInAddress;
+  workingInAddress = null;
+  if (!workingView && !(call && asked)) return;
+  await (await loadWorking())?.after(call, asked ? {open: true, row: asked.row} : {});
+}
+
+$("WorkingToggle").addEventListener("click", () => exclusively(async () => {
+  await (await loadWorking())?.toggle(lastCall);
+}));
+
 // ---- the address: the last conversion's row, radices, settings and mode
+
+// The last conversion's part of the address.
+let conversionAddress = "";
 
 function rememberInAddress({direction, radix, upper, number, firstDigits, windowRules}) {
   const params = new URLSearchParams();
@@ -621,7 +676,8 @@ function rememberInAddress({direction, radix, upper, number, firstDigits, window
   // became the page's start, in the window's rules.
   if (windowRules) params.set("window", "1");
   else params.set("cap", $("DigitCap").value);
-  history.replaceState(null, "", "#" + params.toString());
+  conversionAddress = params.toString();
+  history.replaceState(null, "", "#" + conversionAddress);
 }
 
 // The conversion an address holds, if it holds one.
@@ -632,7 +688,7 @@ function conversionInAddress() {
   return {direction, radix: params.get(direction === "down" ? "to" : "from"), number: params.get("number"),
           upper: params.get("m") ?? "10", firstDigits: params.get("digits") ?? "",
           windowRules: params.get("window") === "1" || !(params.get("unbounded") === "1" || params.has("cap")),
-          cap: params.get("cap")};
+          cap: params.get("cap"), working: params.get("working") === "1", row: Number(params.get("row")) || 0};
 }
 
 async function showAddress() {
@@ -647,6 +703,7 @@ async function showAddress() {
   $("FirstDigits").value = shared.firstDigits;
   $("WindowRules").checked = shared.windowRules;
   if (shared.cap) $("DigitCap").value = shared.cap;
+  workingInAddress = shared.working ? {row: shared.row} : null;
   row.whole.focus();
   await convert(shared.direction);
 }

@@ -71,6 +71,16 @@ export const texts = {
     pasteHow: "クリップボードを読めません。欄で Ctrl+V を押して貼り付けてください",
     // What a screen reader hears of the arrow Enter presses.
     defaultCue: "Enter で押されます",
+    // The working of the last conversion: its button and region, the long
+    // division's column beside the core's five, the ways to go to a row.
+    showWorking: "計算の過程",
+    workingHeading: "計算の過程",
+    noteColumn: "注記",
+    rowField: "行",
+    goToRow: "移動",
+    markedRow: "循環の始まる行",
+    lastRow: "最後の行",
+    noWorking: "この変換には示す計算の過程がありません",
   },
   en: {
     title: "Zunabi: decimal <=> radix n (n = 2 to 36)",
@@ -118,6 +128,14 @@ export const texts = {
     copyFailed: "Could not copy: select the field and press Ctrl+C",
     pasteHow: "The clipboard cannot be read here: paste into a field with Ctrl+V",
     defaultCue: "Enter presses it",
+    showWorking: "Show the working",
+    workingHeading: "The working",
+    noteColumn: "note",
+    rowField: "Row",
+    goToRow: "Go",
+    markedRow: "Where the cycle starts",
+    lastRow: "The last row",
+    noWorking: "This conversion has no working to show",
   },
 };
 

@@ -14,7 +14,7 @@ export class UnboundedRunner {
       if (!this.#pending || data.id !== this.#pending.id) return;
       const {resolve} = this.#pending;
       this.#pending = null;
-      resolve(data.events);
+      resolve(data.result);
     };
     // A worker that cannot start (its module not to be had offline) ends
     // the conversion as a cancel does.
@@ -24,15 +24,15 @@ export class UnboundedRunner {
     };
   }
 
-  // A call of the worker's core, {call: "convert" or "convertValue",
-  // argument: its first argument, texts, options, language}: its events,
-  // or null when it was cancelled.
-  run(request) {
+  // A call of the worker's core ("convert", "convertValue" or "working")
+  // with its arguments: what it returns, or null when it was cancelled (or
+  // a module it needs could not be had).
+  run(call, ...args) {
     this.warmUp();
     const id = ++this.#next;
     return new Promise((resolve) => {
       this.#pending = {id, resolve};
-      this.#worker.postMessage({id, ...request});
+      this.#worker.postMessage({id, call, args});
     });
   }
 
