@@ -55,6 +55,8 @@ constexpr std::array kLines{
           "period: {0}, the order of {1} modulo q′ = {2}"},
     Entry{WorkingLine::PeriodFound, "q′ はすぐには素因数分解できません。変換で見つかった循環節の長さ: {0}",
           "q′ cannot be factored quickly; the conversion found a period of {0}"},
+    Entry{WorkingLine::PeriodUnknown, "q′ はすぐには素因数分解できず、書いた桁は循環節の終わりまで届きません",
+          "q′ cannot be factored quickly, and the digits written do not reach the end of a period"},
     Entry{WorkingLine::DigitCount, "（{0} 桁）", " ({0} digits)"},
     Entry{WorkingLine::ZeroFraction, "小数部は 0 です", "The fraction is 0"},
 };

@@ -38,7 +38,8 @@ enum class WorkingLine : std::uint8_t {
     EndsBecause,    // {0}: the radix
     PrePeriod,      // {0}: the length, {1}: the radix
     Period,         // {0}: the length, {1}: the radix, {2}: q′
-    PeriodFound,    // {0}: the period the conversion found
+    PeriodFound,
+    PeriodUnknown,    // {0}: the period the conversion found
     DigitCount,     // {0}: how many digits a shortened number has
     ZeroFraction,
 };

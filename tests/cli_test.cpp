@@ -728,6 +728,20 @@ TEST(CliExplain, ReadableRowsAndNoWorkingAfterAnError)
     EXPECT_EQ(lines[2]["result"], "0.00291'6");
 }
 
+// Two primes of 30 digits: q′ is not factored, and the first digits say
+// nothing of the period.
+TEST(CliExplain, UnfactoredModulusWithOnlyTheFirstDigits)
+{
+    CliSetup english;
+    english.locale = {"LANG=C.UTF-8"};
+    const std::string q = "10000000000000000000000000069800000000000000000000000120901";  // (10^29 + 319)(10^29 + 379)
+    const CliRun run = RunCliProcess({"--to", "10", "--digits", "5", "--explain", "1/" + q}, english);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("q\u2032 cannot be factored quickly, and the digits written do not reach the end of a period"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST(CliExplain, JapaneseUnderAJapaneseLocale)
 {
     const CliRun run = RunCliProcess({"--to", "2", "--explain", "0.5"});  // the tests' locale is Japanese

@@ -273,7 +273,7 @@ TEST(Factoring, QuickFactorsMultiplyBackAndArePrime)
         EXPECT_EQ(product, value);
     }
     // Two primes of 30 digits: beyond the effort, said rather than waited for.
-    mpz_class p("100000000000000000000000000067"), q("100000000000000000000000000319");
+    mpz_class p("100000000000000000000000000319"), q("100000000000000000000000000379");
     EXPECT_FALSE(FactorQuickly(p * q));
 }
 

@@ -157,8 +157,10 @@ WorkingPart WorkingSentences::Why() const
     if (l.rest == 1) return part;
     if (l.period)
         part.lines.push_back(Say(WorkingLine::Period, {std::to_string(*l.period), n, Number(l.rest)}));
-    else
+    else if (l.periodFound > 0)
         part.lines.push_back(Say(WorkingLine::PeriodFound, {std::to_string(l.periodFound)}));
+    else  // only the first digits were written, short of a period
+        part.lines.push_back(Say(WorkingLine::PeriodUnknown));
     return part;
 }
 
