@@ -1,11 +1,11 @@
 // What the conversions cost, against the least work they could do.
-#include "arith/recurring_fraction.h"
-#include "arith/whole_number.h"
-#include "converter/conversion_commands.h"
-#include "converter/number_conversion.h"
-#include "converter/number_text.h"
+#include "window_model/recurring_fraction.h"
+#include "window_model/whole_number.h"
+#include "fields/conversion_commands.h"
+#include "window_model/window_conversion.h"
+#include "notation/number_text.h"
 #include "memory_fields.h"
-#include "unbounded/big_conversion.h"
+#include "any_size/big_conversion.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "cli/number_outcome.h"
 #include "cli/options.h"
 #include "cli/version.h"
-#include "platform/int_text.h"
+#include "notation/int_text.h"
 
 #include <gmp.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // zunabi-cli: the two conversion commands for scripts and batch work.
 #pragma once
 
-#include "platform/messages.h"
+#include "text/messages.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "cli/line_writers.h"
 
 #include "cli/working_text.h"
-#include "converter/number_text.h"
+#include "notation/number_text.h"
 
 #include <nlohmann/json.hpp>
 

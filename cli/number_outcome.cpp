@@ -1,8 +1,8 @@
 #include "cli/number_outcome.h"
 
-#include "converter/number_text.h"
-#include "platform/errors.h"
-#include "unbounded/big_conversion.h"
+#include "notation/number_text.h"
+#include "text/errors.h"
+#include "any_size/big_conversion.h"
 
 namespace zunabi::cli {
 

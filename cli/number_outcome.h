@@ -2,10 +2,10 @@
 // the mode the options chose.
 #pragma once
 
-#include "arith/notation.h"
+#include "notation/scan.h"
 #include "cli/options.h"
-#include "converter/number_conversion.h"
-#include "unbounded/working.h"
+#include "window_model/window_conversion.h"
+#include "working/working.h"
 
 #include <optional>
 #include <string>

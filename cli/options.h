@@ -2,11 +2,11 @@
 #pragma once
 
 #include "cli/working_text.h"
-#include "converter/conversion_commands.h"
-#include "converter/converter_fields.h"
-#include "platform/errors.h"
-#include "platform/expected.h"
-#include "platform/int_text.h"
+#include "fields/conversion_commands.h"
+#include "fields/converter_fields.h"
+#include "text/errors.h"
+#include "text/expected.h"
+#include "notation/int_text.h"
 
 #include <cstddef>
 #include <cstdint>

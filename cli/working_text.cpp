@@ -1,7 +1,7 @@
 #include "cli/working_text.h"
 
-#include "arith/utf8.h"
-#include "unbounded/working_sentences.h"
+#include "notation/utf8.h"
+#include "working/working_sentences.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // lines a person reads in a terminal, or the same as JSON data.
 #pragma once
 
-#include "platform/messages.h"
-#include "unbounded/working.h"
+#include "text/messages.h"
+#include "working/working.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,9 +5,9 @@
 // with which message, and that a written fraction is the exact and shortest
 // expansion of the value read; and that the commands' way without
 // exceptions does and returns the same as the way that throws.
-#include "converter/conversion_commands.h"
+#include "fields/conversion_commands.h"
 #include "memory_fields.h"
-#include "platform/errors.h"
+#include "text/errors.h"
 #include "reference/reference.h"
 
 #include <array>

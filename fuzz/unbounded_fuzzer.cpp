@@ -5,9 +5,9 @@
 // expansion is longer, that what it writes is exact and shortest, that it
 // reads back to the same value, that its first digits worked out at once are
 // the exact expansion unrolled, and that the value written as P/Q reads back.
-#include "platform/notice_sink.h"
+#include "text/notice_sink.h"
 #include "reference/big_reference.h"
-#include "unbounded/big_number.h"
+#include "any_size/big_number.h"
 
 #include <cstdio>
 #include <cstdlib>

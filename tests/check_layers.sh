@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Fails when an include points up the layers: platform/ <- arith/ <-
-# converter/ <- cli/, ui/, web/, with unbounded/ beside converter/ on arith/
-# for cli/ and web/; and nothing below ui/ includes a Qt header.
+# Fails when an include points up the layers, and when a Qt header appears
+# below ui/. The layers, each allowed what it names:
+#   text/ <- notation/ <- window_model/ <- fields/ <- ui/
+#            notation/ <- any_size/ <- working/ <- cli/, web/
+# with cli/ and web/ reaching fields/ too.
 # Usage: check_layers.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 status=0
 allowed() {
   case $1 in
-    platform) echo "platform" ;;
-    arith) echo "platform arith" ;;
-    converter) echo "platform arith converter" ;;
-    unbounded) echo "platform arith unbounded" ;;
-    cli) echo "platform arith converter unbounded cli" ;;
-    ui) echo "platform arith converter ui" ;;
-    web) echo "platform arith converter unbounded web" ;;
+    text) echo "text" ;;
+    notation) echo "text notation" ;;
+    window_model) echo "text notation window_model" ;;
+    fields) echo "text notation window_model fields" ;;
+    any_size) echo "text notation any_size" ;;
+    working) echo "text notation any_size working" ;;
+    cli) echo "text notation window_model fields any_size working cli" ;;
+    ui) echo "text notation window_model fields ui" ;;
+    web) echo "text notation window_model fields any_size working web" ;;
   esac
 }
-for layer in platform arith converter unbounded cli ui web; do
+for layer in text notation window_model fields any_size working cli ui web; do
   ok=$(allowed "$layer")
   while IFS=: read -r file _ include; do
     target=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$include")

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Fails when a text the program says is written outside its catalogue: a
 # string or character literal with a non-ASCII character in a source file
-# below the window, other than the catalogues platform/messages.cpp and
-# platform/working_texts.cpp.
+# below the window, other than the catalogues text/messages.cpp and
+# text/working_texts.cpp.
 # Usage: check_texts.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 export LC_ALL=C
 status=0
-for file in platform/*.[ch]* arith/*.[ch]* converter/*.[ch]* unbounded/*.[ch]* cli/*.[ch]*; do
-  case $file in platform/messages.cpp | platform/working_texts.cpp) continue ;; esac
+for file in text/*.[ch]* notation/*.[ch]* window_model/*.[ch]* fields/*.[ch]* any_size/*.[ch]* working/*.[ch]* cli/*.[ch]*; do
+  case $file in text/messages.cpp | text/working_texts.cpp) continue ;; esac
   # Comments go first, so that a comment may quote a text; what is left of
   # each line is searched for a literal holding a byte above 0x7F.
   if perl -ne 'BEGIN { $in = 0 }

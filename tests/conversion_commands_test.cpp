@@ -1,6 +1,6 @@
-#include "converter/conversion_commands.h"
-#include "converter/number_conversion.h"
-#include "converter/number_text.h"
+#include "fields/conversion_commands.h"
+#include "window_model/window_conversion.h"
+#include "notation/number_text.h"
 #include "memory_fields.h"
 #include "test_support.h"
 

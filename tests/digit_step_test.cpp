@@ -1,4 +1,4 @@
-#include "arith/digit_step.h"
+#include "window_model/digit_step.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // long runs of zeros and of the highest digit, where a cut value leaves a
 // digit in doubt and the exact integer must be written instead.
 #include "test_support.h"
-#include "unbounded/dyadic_digits.h"
+#include "any_size/dyadic_digits.h"
 
 #include <random>
 #include <string>

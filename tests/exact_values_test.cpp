@@ -1,12 +1,12 @@
 // Exact values in and out, in both models: a value typed as P/Q, a value
 // written as P/Q, any pair of radices, and the first N digits of a fraction,
 // against exact rationals, round trips and the models.
-#include "converter/number_conversion.h"
+#include "window_model/window_conversion.h"
 #include "generator.h"
 #include "reference/big_reference.h"
 #include "reference/reference.h"
 #include "test_support.h"
-#include "unbounded/big_conversion.h"
+#include "any_size/big_conversion.h"
 
 #include <optional>
 

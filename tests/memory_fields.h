@@ -3,8 +3,8 @@
 // drops notices.
 #pragma once
 
-#include "converter/converter_fields.h"
-#include "platform/notice_sink.h"
+#include "fields/converter_fields.h"
+#include "text/notice_sink.h"
 
 #include <array>
 #include <functional>

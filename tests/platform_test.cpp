@@ -1,5 +1,5 @@
-#include "platform/int_text.h"
-#include "platform/expected.h"
+#include "notation/int_text.h"
+#include "text/expected.h"
 #include "test_support.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Properties over generated inputs (fixed seeds), checked against the
 // independent model in reference/.
-#include "arith/recurring_fraction.h"
-#include "arith/whole_number.h"
-#include "converter/conversion_commands.h"
+#include "window_model/recurring_fraction.h"
+#include "window_model/whole_number.h"
+#include "fields/conversion_commands.h"
 #include "generator.h"
 #include "memory_fields.h"
 #include "reference/reference.h"

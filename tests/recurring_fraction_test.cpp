@@ -1,4 +1,4 @@
-#include "arith/recurring_fraction.h"
+#include "window_model/recurring_fraction.h"
 #include "test_support.h"
 
 #include <cstdint>

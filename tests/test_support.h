@@ -1,9 +1,9 @@
 // Helpers shared by the tests of the conversion code.
 #pragma once
 
-#include "platform/errors.h"
-#include "platform/expected.h"
-#include "platform/notice_sink.h"
+#include "text/errors.h"
+#include "text/expected.h"
+#include "text/notice_sink.h"
 
 #include <gtest/gtest.h>
 

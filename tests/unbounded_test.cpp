@@ -2,9 +2,9 @@
 // and generated numbers of every size, sign and case against the model.
 #include "reference/big_reference.h"
 #include "test_support.h"
-#include "unbounded/big_conversion.h"
-#include "unbounded/big_number.h"
-#include "unbounded/fraction_expansion.h"
+#include "any_size/big_conversion.h"
+#include "any_size/big_number.h"
+#include "any_size/fraction_expansion.h"
 
 #include <random>
 

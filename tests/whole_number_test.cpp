@@ -1,4 +1,4 @@
-#include "arith/whole_number.h"
+#include "window_model/whole_number.h"
 #include "test_support.h"
 
 #include <charconv>

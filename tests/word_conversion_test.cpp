@@ -2,11 +2,11 @@
 // notices, value as read, text and error for every number, at the edges of
 // 64 bits and over generated numbers; and the cap that stops an expansion
 // before its first digit.
-#include "arith/digits.h"
+#include "notation/alphabet.h"
 #include "test_support.h"
-#include "unbounded/big_conversion.h"
-#include "unbounded/big_number.h"
-#include "unbounded/word_conversion.h"
+#include "any_size/big_conversion.h"
+#include "any_size/big_number.h"
+#include "any_size/word_conversion.h"
 
 #include <random>
 

@@ -2,16 +2,16 @@
 // against number theory rather than restated: the rows' digits are the
 // written fraction, the cycle closes where the lengths say, the lengths are
 // the model's, and the reading's numbers give the value read.
-#include "arith/digits.h"
-#include "converter/number_conversion.h"
-#include "converter/number_text.h"
+#include "notation/alphabet.h"
+#include "window_model/window_conversion.h"
+#include "notation/number_text.h"
 #include "generator.h"
 #include "reference/big_reference.h"
 #include "test_support.h"
-#include "unbounded/big_conversion.h"
-#include "unbounded/factoring.h"
-#include "unbounded/working.h"
-#include "unbounded/working_sentences.h"
+#include "any_size/big_conversion.h"
+#include "working/factoring.h"
+#include "working/working.h"
+#include "working/working_sentences.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ui/field_length_hint.h"
 
-#include "arith/notation.h"
+#include "notation/scan.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 

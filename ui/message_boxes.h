@@ -1,7 +1,7 @@
 // The two kinds of message box: the notice and the error report.
 #pragma once
 
-#include "platform/notice_sink.h"
+#include "text/notice_sink.h"
 
 #include <QString>
 

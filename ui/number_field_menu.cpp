@@ -1,6 +1,6 @@
 #include "ui/number_field_menu.h"
 
-#include "converter/number_text.h"
+#include "notation/number_text.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 

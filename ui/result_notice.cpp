@@ -1,6 +1,6 @@
 #include "ui/result_notice.h"
 
-#include "converter/number_text.h"
+#include "notation/number_text.h"
 #include "ui/field_length_hint.h"
 #include "ui/window_texts.h"
 

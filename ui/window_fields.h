@@ -1,7 +1,7 @@
 // The conversion commands' five texts, bound to the window's edit fields.
 #pragma once
 
-#include "converter/converter_fields.h"
+#include "fields/converter_fields.h"
 
 #include <QLineEdit>
 

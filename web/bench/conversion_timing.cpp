@@ -2,8 +2,8 @@
 // natively and for wasm32: the writer at its worst (1/65447 in radix 10,
 // 65,446 recurring digits) and "↑" on radix 33 "'000U2" (1/39451, a
 // 39,450-digit result). Prints one JSON object: the median of each, in µs.
-#include "arith/recurring_fraction.h"
-#include "converter/conversion_commands.h"
+#include "window_model/recurring_fraction.h"
+#include "fields/conversion_commands.h"
 #include "memory_fields.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "web/binding/journal.h"
 
-#include "platform/errors.h"
-#include "platform/int_text.h"
+#include "text/errors.h"
+#include "notation/int_text.h"
 
 #include <new>
 

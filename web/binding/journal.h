@@ -5,10 +5,10 @@
 // waits for the user.
 #pragma once
 
-#include "converter/conversion_commands.h"
-#include "converter/converter_fields.h"
-#include "platform/messages.h"
-#include "platform/notice_sink.h"
+#include "fields/conversion_commands.h"
+#include "fields/converter_fields.h"
+#include "text/messages.h"
+#include "text/notice_sink.h"
 
 #include <emscripten/val.h>
 

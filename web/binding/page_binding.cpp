@@ -2,7 +2,7 @@
 // fields' texts, on the page's thread (zunabi_page_rows gives the rest).
 #include "web/binding/journal.h"
 
-#include "converter/conversion_commands.h"
+#include "fields/conversion_commands.h"
 
 #include <emscripten/bind.h>
 

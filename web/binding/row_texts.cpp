@@ -4,10 +4,10 @@
 // fields, WHOLE.FRACTION for copy and paste, its LaTeX form, the radix a
 // radix field stands for, the runs the length hint counts, and where the
 // words of a result cut its fraction.
-#include "arith/notation.h"
-#include "converter/conversion_commands.h"
-#include "converter/converter_fields.h"
-#include "converter/number_text.h"
+#include "notation/scan.h"
+#include "fields/conversion_commands.h"
+#include "fields/converter_fields.h"
+#include "notation/number_text.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

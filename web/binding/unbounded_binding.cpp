@@ -2,9 +2,9 @@
 // fields, with numbers of any size under the page's digit cap.
 #include "web/binding/journal.h"
 
-#include "converter/conversion_commands.h"
-#include "platform/int_text.h"
-#include "unbounded/big_conversion.h"
+#include "fields/conversion_commands.h"
+#include "notation/int_text.h"
+#include "any_size/big_conversion.h"
 
 #include <emscripten/bind.h>
 

@@ -5,9 +5,9 @@
 // model took them, and the result is the one the page shows.
 #include "web/binding/journal.h"
 
-#include "arith/notation.h"
-#include "unbounded/working.h"
-#include "unbounded/working_sentences.h"
+#include "notation/scan.h"
+#include "working/working.h"
+#include "working/working_sentences.h"
 
 #include <emscripten/bind.h>
 

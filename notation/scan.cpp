@@ -1,0 +1,111 @@
+#include "notation/scan.h"
+
+#include "notation/alphabet.h"
+
+#include <algorithm>
+#include <new>
+
+namespace zunabi {
+
+namespace {
+
+bool IsDigit(std::int32_t radix, char c, LetterCase letters)
+{
+    if (letters == LetterCase::Either && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return DigitValue(radix, c) >= 0;
+}
+
+}  // namespace
+
+WholeDigits ScanWhole(std::int32_t radix, std::string_view text, LetterCase letters)
+{
+    std::size_t i = 0;
+    // The window's own case without the test for lower case at each character.
+    if (letters == LetterCase::UpperOnly)
+        while (i < text.size() && DigitValue(radix, text[i]) >= 0) ++i;
+    else
+        while (i < text.size() && IsDigit(radix, text[i], letters)) ++i;
+    return {text.substr(0, i), i < text.size() ? ReadStop::BadChar : ReadStop::AtEnd};
+}
+
+FractionDigits ScanFraction(std::int32_t radix, std::string_view text, LetterCase letters)
+{
+    // The first run ends at the first character that is no digit; a mark
+    // there opens the recurring run, which a second mark ends too.
+    const MarkSplit split = SplitAtMark(text);
+    FractionDigits scan;
+    const WholeDigits first = ScanWhole(radix, split.before, letters);
+    scan.nonRecurring = first.digits;
+    scan.stopAt = first.digits.size();
+    if (first.stop == ReadStop::BadChar) {
+        scan.stop = ReadStop::BadChar;
+        return scan;
+    }
+    if (!split.marked) return scan;
+
+    scan.marked = true;
+    const WholeDigits second = ScanWhole(radix, split.after, letters);
+    scan.recurring = second.digits;
+    scan.stopAt = split.before.size() + 1 + second.digits.size();
+    if (second.stop == ReadStop::BadChar)
+        scan.stop = split.after[second.digits.size()] == kRecurringMark ? ReadStop::SecondMark : ReadStop::BadChar;
+    return scan;
+}
+
+void NoticeStop(ReadStop stop, std::string_view rest, NoticeSink& notices)
+{
+    if (stop == ReadStop::BadChar) NoticeUnusableChar(rest, notices);
+    if (stop == ReadStop::SecondMark) notices.ShowMessage({MessageId::MisplacedMark, {}});
+}
+
+std::array<std::string_view, 3> FractionTextPieces(const WrittenFraction& fraction)
+{
+    static constexpr char kMark[] = {kRecurringMark};
+    if (fraction.cut) return {fraction.nonRecurring, kGoesOn, {}};
+    if (fraction.nonRecurring.empty() && fraction.recurring.empty()) return {"0", {}, {}};
+    if (fraction.recurring.empty()) return {fraction.nonRecurring, {}, {}};
+    return {fraction.nonRecurring, std::string_view(kMark, 1), fraction.recurring};
+}
+
+std::string FractionText(const WrittenFraction& fraction)
+{
+    const auto pieces = FractionTextPieces(fraction);
+    std::string text;
+    text.reserve(pieces[0].size() + pieces[1].size() + pieces[2].size());
+    for (std::string_view piece : pieces) text += piece;
+    return text;
+}
+
+WrittenFraction FirstDigits(const WrittenFraction& exact, std::uint64_t count)
+{
+    if (exact.recurring.empty() && exact.nonRecurring.size() <= count) return exact;
+    WrittenFraction first;
+    std::string& digits = first.nonRecurring;
+    // All the memory at once: a count past what memory holds fails here, not
+    // after minutes of growing the text.
+    if (count > digits.max_size()) throw std::bad_alloc();
+    digits.reserve(static_cast<std::size_t>(count));
+    digits.assign(exact.nonRecurring, 0, static_cast<std::size_t>(std::min<std::uint64_t>(count, exact.nonRecurring.size())));
+    while (digits.size() < count) {
+        const std::uint64_t room = count - digits.size();
+        digits.append(exact.recurring, 0, static_cast<std::size_t>(std::min<std::uint64_t>(room, exact.recurring.size())));
+    }
+    first.cut = true;
+    return first;
+}
+
+WrittenFraction FractionFromText(std::string_view text)
+{
+    if (text.ends_with(kGoesOn)) return {std::string(text.substr(0, text.size() - kGoesOn.size())), {}, true};
+    const MarkSplit split = SplitAtMark(text);
+    return {std::string(split.before), std::string(split.after), false};
+}
+
+MarkSplit SplitAtMark(std::string_view text)
+{
+    const std::size_t mark = text.find(kRecurringMark);
+    if (mark == std::string_view::npos) return {text, {}, false};
+    return {text.substr(0, mark), text.substr(mark + 1), true};
+}
+
+}  // namespace zunabi

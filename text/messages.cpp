@@ -1,0 +1,77 @@
+#include "text/messages.h"
+
+#include <array>
+#include <string_view>
+
+namespace zunabi {
+
+namespace {
+
+struct Entry {
+    MessageId id;
+    std::string_view code;
+    std::string_view japanese;
+    std::string_view english;
+};
+
+// In the order of MessageId.
+constexpr std::array kCatalogue{
+    Entry{MessageId::NotAnInteger, "not_an_integer", "'{0}' は整数ではありません", "'{0}' is not an integer"},
+    Entry{MessageId::IntOverflow, "integer_overflow", "整数のオーバーフロー", "Integer overflow"},
+    Entry{MessageId::RangeError, "range", "範囲チェックエラー", "Range check error"},
+    Entry{MessageId::UnusableChar, "unusable_character", "{0} は使えません", "{0} cannot be used"},
+    Entry{MessageId::UnusableBlank, "unusable_character", "空白は使えません", "A blank cannot be used"},
+    Entry{MessageId::MisplacedMark, "misplaced_mark", "' は循環節の直前にだけつけてください",
+          "Put ' only just before the recurring digits"},
+    Entry{MessageId::DigitLimit, "digit_limit", "小数部の桁数が {0} {1} を超えます", "The fraction has more digits than {0} {1}"},
+    Entry{MessageId::NotACount, "not_a_count", "{0} には 1 以上の整数を指定してください（'{1}' は使えません）",
+          "{0} needs a count of at least 1, not '{1}'"},
+    Entry{MessageId::CountTooLarge, "count_too_large", "{0} には {1} 以下の整数を指定してください（'{2}' は使えません）",
+          "{0} takes a count of at most {1}, not '{2}'"},
+    Entry{MessageId::ZeroDenominator, "zero_denominator", "分母が 0 です", "The denominator is 0"},
+    Entry{MessageId::OutOfMemory, "out_of_memory", "メモリが足りません", "Out of memory"},
+};
+
+constexpr bool InIdOrder()
+{
+    for (std::size_t k = 0; k < kCatalogue.size(); ++k)
+        if (static_cast<std::size_t>(kCatalogue[k].id) != k) return false;
+    return true;
+}
+static_assert(InIdOrder());
+
+}  // namespace
+
+std::string_view MessageCode(MessageId id) { return kCatalogue.at(static_cast<std::size_t>(id)).code; }
+
+std::string FillBlanks(std::string_view pattern, const std::vector<std::string>& args)
+{
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size();) {
+        // A blank is "{" digit "}"; the catalogues have no other braces.
+        const std::size_t brace = pattern.find('{', i);
+        if (brace == std::string_view::npos) {
+            text += pattern.substr(i);
+            break;
+        }
+        text += pattern.substr(i, brace - i);
+        if (brace + 2 < pattern.size() && pattern[brace + 2] == '}') {
+            const auto k = static_cast<std::size_t>(pattern[brace + 1] - '0');
+            if (k < args.size()) text += args[k];
+            i = brace + 3;
+        } else {
+            text += '{';
+            i = brace + 1;
+        }
+    }
+    return text;
+}
+
+std::string MessageText(const Message& message, Language language)
+{
+    const Entry& entry = kCatalogue.at(static_cast<std::size_t>(message.id));
+    return FillBlanks(language == Language::English ? entry.english : entry.japanese, message.args);
+}
+
+}  // namespace zunabi

@@ -1,0 +1,268 @@
+#include "working/working.h"
+
+#include "notation/alphabet.h"
+#include "notation/scan.h"
+#include "any_size/radix_primes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace zunabi {
+
+namespace {
+
+mpz_class Power(std::int32_t radix, std::uint64_t exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(radix), exponent);
+    return power;
+}
+
+mpz_class DigitsValue(std::int32_t radix, std::string_view digits)
+{
+    return digits.empty() ? mpz_class(0) : mpz_class(std::string(digits), radix);
+}
+
+std::string Upper(std::string_view digits)
+{
+    std::string text(digits);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+char DigitChar(unsigned long digit) { return DigitChars[digit]; }
+
+WholeStep Divide(const mpz_class& dividend, std::int32_t radix)
+{
+    WholeStep step{dividend, 0, '0'};
+    const unsigned long digit =
+        mpz_fdiv_q_ui(step.quotient.get_mpz_t(), dividend.get_mpz_t(), static_cast<unsigned long>(radix));
+    step.digit = DigitChar(digit);
+    return step;
+}
+
+WholeWorking ExplainWhole(const mpz_class& whole, std::int32_t radix, std::uint64_t digits)
+{
+    WholeWorking working{whole, std::max<std::uint64_t>(digits, 1), {}, {}};
+    const bool all = working.steps <= 2 * kWholeStepsShown;
+    mpz_class dividend = whole;
+    for (std::uint64_t k = 0; k < (all ? working.steps : kWholeStepsShown); ++k) {
+        working.first.push_back(Divide(dividend, radix));
+        dividend = working.first.back().quotient;
+    }
+    if (all) return working;
+    // The last steps start from the number the earlier divisions leave:
+    // whole ÷ n^(steps − shown), at once.
+    mpz_fdiv_q(dividend.get_mpz_t(), whole.get_mpz_t(), Power(radix, working.steps - kWholeStepsShown).get_mpz_t());
+    for (std::uint64_t k = 0; k < kWholeStepsShown; ++k) {
+        working.last.push_back(Divide(dividend, radix));
+        dividend = working.last.back().quotient;
+    }
+    return working;
+}
+
+// The digits as the mode's reader takes them: forgiven or as typed, up to
+// where it stops.
+FractionReading ReadTyped(std::int32_t radix, const NumberText& typed, Typing typing)
+{
+    const LetterCase letters = typing == Typing::Forgiven ? LetterCase::Either : LetterCase::UpperOnly;
+    FractionReading reading;
+    reading.radix = radix;
+    reading.typedRatio = typed.ratio;
+    if (typed.ratio) {
+        const TypedText p(typing == Typing::Forgiven ? typed.whole : std::string_view());
+        const TypedText q(typing == Typing::Forgiven ? typed.fraction : std::string_view());
+        std::string_view top = typing == Typing::Forgiven ? p.Text() : typed.whole;
+        const std::string_view bottom = typing == Typing::Forgiven ? q.Text() : typed.fraction;
+        if (typing == Typing::Forgiven && top.starts_with(kMinusSign)) top.remove_prefix(1);
+        reading.numerator = DigitsValue(radix, ScanWhole(radix, top, letters).digits);
+        reading.denominator = DigitsValue(radix, ScanWhole(radix, bottom, letters).digits);
+    } else {
+        const TypedText text(typing == Typing::Forgiven ? typed.fraction : std::string_view());
+        const FractionDigits digits =
+            ScanFraction(radix, typing == Typing::Forgiven ? text.Text() : typed.fraction, letters);
+        reading.nonRecurring = Upper(digits.nonRecurring);
+        reading.recurring = Upper(digits.recurring);
+        const mpz_class a = DigitsValue(radix, digits.nonRecurring);
+        reading.denominator = Power(radix, digits.nonRecurring.size());
+        reading.numerator = a;
+        if (!digits.recurring.empty()) {
+            const mpz_class ab = a * Power(radix, digits.recurring.size()) + DigitsValue(radix, digits.recurring);
+            reading.numerator = ab - a;
+            reading.denominator *= Power(radix, digits.recurring.size()) - 1;
+        }
+    }
+    if (reading.denominator != 0) {
+        reading.gcd = gcd(reading.numerator, reading.denominator);
+        if (reading.gcd == 0) reading.gcd = 1;
+        reading.reducedNumerator = reading.numerator / reading.gcd;
+        reading.reducedDenominator = reading.denominator / reading.gcd;
+    }
+    return reading;
+}
+
+std::uint64_t CeilDivide(std::uint64_t a, std::uint64_t b) { return (a + b - 1) / b; }
+
+ExpansionLengths ExplainLengths(std::int32_t radix, const mpz_class& q, std::uint64_t periodFound)
+{
+    ExpansionLengths lengths;
+    lengths.rest = q;
+    for (const auto& [prime, inRadix] : RadixPrimes(radix)) {
+        const mpz_class factor(prime);
+        const std::uint64_t inQ = mpz_remove(lengths.rest.get_mpz_t(), lengths.rest.get_mpz_t(), factor.get_mpz_t());
+        lengths.radixPrimes.push_back({prime, inQ, inRadix});
+        lengths.prePeriod = std::max(lengths.prePeriod, CeilDivide(inQ, inRadix));
+    }
+    lengths.periodFound = periodFound;
+    if (lengths.rest == 1) {
+        lengths.restFactors.emplace();
+        lengths.period = 0;
+        return lengths;
+    }
+    lengths.restFactors = FactorQuickly(lengths.rest);
+    if (!lengths.restFactors) return lengths;
+    const std::optional<mpz_class> order = MultiplicativeOrder(radix, lengths.rest, *lengths.restFactors);
+    if (order && order->fits_ulong_p()) lengths.period = order->get_ui();
+    return lengths;
+}
+
+}  // namespace
+
+LongDivision::LongDivision(std::int32_t radix, mpz_class p, mpz_class q, std::uint64_t rows,
+                           std::optional<std::uint64_t> recurringFrom)
+    : radix_(radix), p_(std::move(p)), q_(std::move(q)), rows_(rows), recurringFrom_(recurringFrom)
+{
+}
+
+std::vector<DivisionRow> LongDivision::RowsFrom(std::uint64_t first, std::uint64_t count) const
+{
+    std::vector<DivisionRow> rows;
+    if (first < 1 || first > rows_) return rows;
+    count = std::min(count, rows_ - first + 1);
+    rows.reserve(count);
+    // A fraction worth exactly 1, as the window writes it: the largest digit
+    // again and again, the remainder staying q.
+    const bool one = p_ == q_;
+    mpz_class remainder = p_;
+    if (!one) {
+        mpz_class power;
+        mpz_powm_ui(power.get_mpz_t(), mpz_class(radix_).get_mpz_t(), first - 1, q_.get_mpz_t());
+        remainder = p_ * power % q_;
+    }
+    for (std::uint64_t k = 0; k < count; ++k) {
+        DivisionRow row{first + k, remainder, remainder * radix_, '0', 0};
+        mpz_class digit;
+        mpz_fdiv_qr(digit.get_mpz_t(), row.next.get_mpz_t(), row.times.get_mpz_t(), q_.get_mpz_t());
+        if (one) {
+            digit = radix_ - 1;
+            row.next = q_;
+        }
+        row.digit = DigitChar(digit.get_ui());
+        remainder = row.next;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace, std::uint64_t around)
+{
+    const std::uint64_t rows = division.Rows();
+    if (rows == 0) return {};
+    if (rows <= 4 * atEachPlace) return {{1, rows}};
+    std::vector<RowSpan> wanted{{1, atEachPlace}};
+    const auto aroundRow = [&](std::uint64_t row) {
+        const std::uint64_t first = row > atEachPlace / 2 ? row - atEachPlace / 2 : 1;
+        wanted.push_back({first, std::min(atEachPlace, rows - first + 1)});
+    };
+    if (const std::optional<std::uint64_t> from = division.RecurringFrom()) aroundRow(*from);
+    if (around >= 1 && around <= rows) aroundRow(around);
+    wanted.push_back({rows - atEachPlace + 1, atEachPlace});
+    std::sort(wanted.begin(), wanted.end(), [](const RowSpan& a, const RowSpan& b) { return a.first < b.first; });
+    std::vector<RowSpan> spans;
+    for (const RowSpan& span : wanted) {
+        if (!spans.empty() && span.first <= spans.back().first + spans.back().count) {
+            RowSpan& last = spans.back();
+            last.count = std::max(last.first + last.count, span.first + span.count) - last.first;
+        } else {
+            spans.push_back(span);
+        }
+    }
+    return spans;
+}
+
+std::optional<Working> ExplainConversion(RadixPair radices, const NumberText& typed, Typing typing,
+                                         const BigRatio& value, const WrittenNumber& written)
+{
+    if (!written.whole || !written.fraction || !IsRadix(radices.from) || !IsRadix(radices.to)) return std::nullopt;
+    Working working;
+    working.radices = radices;
+    working.negative = value.numerator < 0;
+    const mpz_class magnitude = abs(value.numerator);
+    mpz_class whole, p;
+    mpz_fdiv_qr(whole.get_mpz_t(), p.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
+    const std::string_view wholeText = *written.whole;
+    working.whole = ExplainWhole(whole, radices.to, wholeText.size() - (wholeText.starts_with(kMinusSign) ? 1 : 0));
+    working.reading = ReadTyped(radices.from, typed, typing);
+
+    const WrittenFraction& fraction = *written.fraction;
+    const std::uint64_t digits = FractionText(fraction) == "0" ? 0 : fraction.nonRecurring.size() + fraction.recurring.size();
+    if (digits == 0) return working;
+    mpz_class q = value.denominator;
+    if (p == 0) {
+        // The window writes a fraction worth exactly 1 as its largest digit
+        // recurring; the division shows that, and no lengths apply.
+        p = q = 1;
+        working.division.emplace(radices.to, p, q, digits, 1);
+        return working;
+    }
+    const mpz_class common = gcd(p, q);
+    p /= common;
+    q /= common;
+    working.lengths = ExplainLengths(radices.to, q, fraction.cut ? 0 : fraction.recurring.size());
+    std::optional<std::uint64_t> recurringFrom;
+    if (!fraction.cut && !fraction.recurring.empty()) recurringFrom = fraction.nonRecurring.size() + 1;
+    const std::optional<std::uint64_t> period = working.lengths->period;
+    if (fraction.cut && period && *period > 0 && digits >= working.lengths->prePeriod + *period)
+        recurringFrom = working.lengths->prePeriod + 1;
+    working.division.emplace(radices.to, std::move(p), std::move(q), digits, recurringFrom);
+    return working;
+}
+
+BigRatio RatioFromDecimal(const DecimalRatio& value)
+{
+    return {mpz_class(value.numerator, 10), mpz_class(value.denominator, 10)};
+}
+
+ShownNumber ShowNumber(const mpz_class& value, std::size_t limit)
+{
+    const std::size_t sign = value < 0 ? 1 : 0;
+    // The decimal length, exact or one more.
+    std::size_t digits = mpz_sizeinbase(value.get_mpz_t(), 10);
+    if (sign + digits <= limit + 1) {
+        std::string text = value.get_str(10);
+        digits = text.size() - sign;
+        if (text.size() <= limit) return {std::move(text), digits, false};
+        const std::size_t end = limit / 2;
+        return {text.substr(0, end) + std::string(kGoesOn) + text.substr(text.size() - end), digits, true};
+    }
+    // A long number's ends and length without writing all of its digits,
+    // which costs a factor of its length's logarithm more: the first ones
+    // as a quotient, the last ones as a remainder.
+    const mpz_class magnitude = abs(value);
+    const std::size_t end = limit / 2;
+    const std::size_t first = end - sign;
+    mpz_class head;
+    mpz_fdiv_q(head.get_mpz_t(), magnitude.get_mpz_t(), Power(10, digits - first).get_mpz_t());
+    if (mpz_sizeinbase(head.get_mpz_t(), 10) < first || head < Power(10, first - 1)) {
+        --digits;
+        mpz_fdiv_q(head.get_mpz_t(), magnitude.get_mpz_t(), Power(10, digits - first).get_mpz_t());
+    }
+    mpz_class tail;
+    mpz_fdiv_r(tail.get_mpz_t(), magnitude.get_mpz_t(), Power(10, end).get_mpz_t());
+    std::string last = tail.get_str(10);
+    last.insert(0, end - last.size(), '0');
+    return {(sign ? "-" : "") + head.get_str(10) + std::string(kGoesOn) + last, digits, true};
+}
+
+}  // namespace zunabi

@@ -1,0 +1,167 @@
+#include "working/working_sentences.h"
+
+#include "notation/alphabet.h"
+#include "notation/scan.h"
+
+#include <string_view>
+
+namespace zunabi {
+
+namespace {
+
+constexpr std::string_view kTimes = " \u00D7 ";
+
+std::string Radix(std::int32_t radix) { return std::to_string(radix); }
+
+// "14 (E)" where the digit is a letter.
+std::string Remainder(char digit)
+{
+    const int value = DigitValue(kMaxRadix, digit);
+    return value < 10 ? std::string(1, digit) : std::to_string(value) + " (" + digit + ")";
+}
+
+std::string PowerText(const std::string& prime, std::uint64_t exponent)
+{
+    return exponent == 1 ? prime : prime + "^" + std::to_string(exponent);
+}
+
+}  // namespace
+
+std::string WorkingSentences::Say(WorkingLine line, const std::vector<std::string>& args) const
+{
+    return WorkingText(line, args, language_);
+}
+
+std::string WorkingSentences::Number(const mpz_class& value) const
+{
+    const ShownNumber shown = ShowNumber(value);
+    if (!shown.shortened) return shown.text;
+    return shown.text + Say(WorkingLine::DigitCount, {std::to_string(shown.digits)});
+}
+
+std::string WorkingSentences::Digits(std::string_view digits) const
+{
+    // As ShowNumber shortens: the first and last digits around "…".
+    constexpr std::size_t kLimit = 40;
+    if (digits.size() <= kLimit) return std::string(digits);
+    return std::string(digits.substr(0, kLimit / 2)) + std::string(kGoesOn) +
+           std::string(digits.substr(digits.size() - kLimit / 2)) +
+           Say(WorkingLine::DigitCount, {std::to_string(digits.size())});
+}
+
+WorkingPart WorkingSentences::Whole() const
+{
+    const WholeWorking& whole = working_.whole;
+    const std::string n = Radix(working_.radices.to);
+    WorkingPart part{Say(WorkingLine::Whole, {Number(whole.value), n}), {}};
+    const auto step = [&](const WholeStep& s) {
+        part.lines.push_back(
+            Say(WorkingLine::WholeStep, {Number(s.dividend), Number(s.quotient), n, Remainder(s.digit)}));
+    };
+    for (const WholeStep& s : whole.first) step(s);
+    if (!whole.last.empty()) {
+        part.lines.push_back(
+            Say(WorkingLine::WholeSkipped, {std::to_string(whole.steps - whole.first.size() - whole.last.size())}));
+        for (const WholeStep& s : whole.last) step(s);
+    }
+    std::string digits;
+    for (auto s = whole.last.rbegin(); s != whole.last.rend(); ++s) digits += s->digit;
+    if (!whole.last.empty()) digits += kGoesOn;
+    for (auto s = whole.first.rbegin(); s != whole.first.rend(); ++s) digits += s->digit;
+    part.lines.push_back(Say(WorkingLine::WholeRead, {digits}));
+    return part;
+}
+
+WorkingPart WorkingSentences::Reading() const
+{
+    const FractionReading& r = working_.reading;
+    WorkingPart part;
+    if (r.typedRatio) {
+        part.heading = Say(WorkingLine::ReadRatio, {Number(r.numerator), Number(r.denominator)});
+    } else {
+        const std::string typed =
+            r.recurring.empty() ? Digits(r.nonRecurring) : Digits(r.nonRecurring) + "'" + Digits(r.recurring);
+        part.heading = Say(WorkingLine::ReadFraction, {typed.empty() ? "0" : typed, Radix(r.radix)});
+        const std::string a = r.nonRecurring.empty() ? "0" : Digits(r.nonRecurring);
+        if (r.recurring.empty())
+            part.lines.push_back(Say(WorkingLine::ReadEnding, {a, Radix(r.radix), std::to_string(r.nonRecurring.size()),
+                                                                 Number(r.numerator), Number(r.denominator)}));
+        else
+            part.lines.push_back(Say(WorkingLine::ReadRecurring,
+                                     {Digits(r.nonRecurring + r.recurring), a, Radix(r.radix),
+                                      std::to_string(r.nonRecurring.size()), std::to_string(r.recurring.size()),
+                                      Number(r.numerator), Number(r.denominator)}));
+    }
+    part.lines.push_back(Say(WorkingLine::Reduced, {Number(r.gcd), Number(r.reducedNumerator), Number(r.reducedDenominator)}));
+    return part;
+}
+
+std::string WorkingSentences::ZeroFraction() const { return Say(WorkingLine::ZeroFraction); }
+
+std::string WorkingSentences::DivisionHeading() const
+{
+    const LongDivision& d = *working_.division;
+    return Say(WorkingLine::Division, {Number(d.Numerator()), Number(d.Denominator()), Radix(working_.radices.to)});
+}
+
+DivisionCells WorkingSentences::Columns() const
+{
+    return {Say(WorkingLine::ColumnRow), Say(WorkingLine::ColumnRemainder),
+            Say(WorkingLine::ColumnTimes, {Radix(working_.radices.to)}), Say(WorkingLine::ColumnDigit),
+            Say(WorkingLine::ColumnNext)};
+}
+
+DivisionCells WorkingSentences::Cells(const DivisionRow& row) const
+{
+    return {std::to_string(row.row), Number(row.remainder), Number(row.times), std::string(1, row.digit),
+            Number(row.next)};
+}
+
+std::vector<std::string> WorkingSentences::RowNotes(const DivisionRow& row) const
+{
+    const LongDivision& d = *working_.division;
+    std::vector<std::string> notes;
+    if (d.RecurringFrom() == row.row) notes.push_back(Say(WorkingLine::RecurringStart));
+    if (row.row == d.Rows())
+        notes.push_back(d.RecurringFrom()
+                            ? Say(WorkingLine::Repeats, {Number(row.next), std::to_string(*d.RecurringFrom())})
+                        : row.next == 0 ? Say(WorkingLine::Ends)
+                                        : Say(WorkingLine::Cut, {std::to_string(d.Rows())}));
+    return notes;
+}
+
+std::string WorkingSentences::RowsSkipped(std::uint64_t count) const
+{
+    return Say(WorkingLine::RowsSkipped, {std::to_string(count)});
+}
+
+WorkingPart WorkingSentences::Why() const
+{
+    const ExpansionLengths& l = *working_.lengths;
+    const mpz_class& q = working_.division->Denominator();
+    const std::string n = Radix(working_.radices.to);
+    WorkingPart part{Say(WorkingLine::Why), {}};
+    if (l.rest == q)
+        part.lines.push_back(Say(WorkingLine::NoRadixPrime, {Number(q), n}));
+    else
+        part.lines.push_back(Say(WorkingLine::Split, {Number(q), Number(q / l.rest), Number(l.rest), n}));
+    // q′ as its primes, where that says more than q′ itself.
+    if (l.restFactors && (l.restFactors->size() > 1 || (l.restFactors->size() == 1 && l.restFactors->front().exponent > 1))) {
+        std::string factors;
+        for (const PrimePower& f : *l.restFactors)
+            factors += (factors.empty() ? "" : std::string(kTimes)) + PowerText(Number(f.prime), f.exponent);
+        part.lines.push_back(Say(WorkingLine::RestFactors, {factors}));
+    }
+    if (l.rest == 1) part.lines.push_back(Say(WorkingLine::EndsBecause, {n}));
+    part.lines.push_back(Say(WorkingLine::PrePeriod, {std::to_string(l.prePeriod), n}));
+    if (l.rest == 1) return part;
+    if (l.period)
+        part.lines.push_back(Say(WorkingLine::Period, {std::to_string(*l.period), n, Number(l.rest)}));
+    else if (l.periodFound > 0)
+        part.lines.push_back(Say(WorkingLine::PeriodFound, {std::to_string(l.periodFound)}));
+    else  // only the first digits were written, short of a period
+        part.lines.push_back(Say(WorkingLine::PeriodUnknown));
+    return part;
+}
+
+}  // namespace zunabi
