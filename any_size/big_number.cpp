@@ -4,27 +4,13 @@
 #include "notation/scan.h"
 #include "notation/typed_text.h"
 #include "any_size/fraction_expansion.h"
-#include "any_size/radix_primes.h"
+#include "any_size/big_arithmetic.h"
 
 #include <optional>
 
 namespace zunabi {
 
 namespace {
-
-// Digits in either case; mpz_set_str takes both for radices up to 36.
-mpz_class DigitsValue(std::int32_t radix, std::string_view digits)
-{
-    if (digits.empty()) return 0;
-    return mpz_class(std::string(digits), radix);
-}
-
-mpz_class Power(std::int32_t radix, std::size_t exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(radix), exponent);
-    return power;
-}
 
 // Where the any-size mode's reading stopped, naming a character that cannot
 // be seen.
@@ -111,9 +97,8 @@ void WriteZeroFraction(WrittenFraction& fraction) { fraction.nonRecurring = "0";
 bool Ends(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator)
 {
     mpz_class rest = denominator;
-    for (const auto& [prime, inRadix] : RadixPrimes(radix)) {
-        (void)inRadix;
-        mpz_class factor(prime);
+    for (const RadixPrime& radixPrime : RadixPrimes(radix)) {
+        mpz_class factor(radixPrime.prime);
         mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
     }
     if (rest == 1) return true;

@@ -3,7 +3,7 @@
 #include "notation/alphabet.h"
 #include "any_size/dyadic_digits.h"
 #include "any_size/gmp_count.h"
-#include "any_size/radix_primes.h"
+#include "any_size/big_arithmetic.h"
 
 #include <algorithm>
 #include <array>

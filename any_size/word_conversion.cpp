@@ -12,33 +12,6 @@ namespace zunabi {
 
 namespace {
 
-// The primes of each radix with how often each divides it, worked out once:
-// at most three (30 = 2 * 3 * 5).
-struct RadixPrime {
-    std::uint32_t prime = 0;
-    unsigned times = 0;
-};
-using PrimesOfRadix = std::array<RadixPrime, 3>;
-constexpr auto kRadixPrimes = [] {
-    std::array<PrimesOfRadix, kMaxRadix + 1> table{};
-    for (std::uint32_t radix = kMinRadix; radix <= kMaxRadix; ++radix) {
-        std::size_t count = 0;
-        for (std::uint32_t rest = radix, prime = 2; rest > 1; ++prime) {
-            unsigned times = 0;
-            for (; rest % prime == 0; rest /= prime) ++times;
-            if (times > 0) table[radix][count++] = {prime, times};
-        }
-    }
-    return table;
-}();
-
-template <class Visit>
-void ForEachRadixPrime(std::uint32_t radix, Visit visit)
-{
-    for (const RadixPrime& p : kRadixPrimes[radix])
-        if (p.times > 0) visit(p.prime, p.times);
-}
-
 // How often prime divides value (not 0), no more than limit times, each
 // taken out.
 unsigned TakeOut(std::uint64_t& value, std::uint32_t prime, std::size_t limit)
@@ -58,19 +31,20 @@ bool MultiplyAdd(std::uint64_t& value, std::uint64_t factor, std::uint64_t adden
     return !__builtin_mul_overflow(value, factor, &value) && !__builtin_add_overflow(value, addend, &value);
 }
 
-// The value of digits of either case, each already checked by the scan.
-bool DigitsValue(std::uint32_t radix, std::string_view digits, std::uint64_t& value)
+// The value of digits of either case, each already checked by the scan, or
+// false when it passes 64 bits.
+bool WordDigitsValue(std::uint32_t radix, std::string_view digits, std::uint64_t& value)
 {
     value = 0;
     for (char c : digits) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (!MultiplyAdd(value, radix, static_cast<std::uint64_t>(DigitValue(static_cast<std::int32_t>(radix), c))))
-            return false;
+        const int digit = DigitValue(static_cast<std::int32_t>(radix), c, LetterCase::Either);
+        if (!MultiplyAdd(value, radix, static_cast<std::uint64_t>(digit))) return false;
     }
     return true;
 }
 
-bool Power(std::uint32_t radix, std::size_t exponent, std::uint64_t& power)
+// radix^exponent, or false when it passes 64 bits.
+bool WordPower(std::uint32_t radix, std::size_t exponent, std::uint64_t& power)
 {
     power = 1;
     for (std::size_t k = 0; k < exponent; ++k)
@@ -83,12 +57,12 @@ std::optional<WordRatio> FractionInWords(std::uint32_t radix, bool negative, std
                                          const FractionDigits& digits)
 {
     std::uint64_t numerator = 0, denominator = 0, wholeValue = 0;
-    if (!DigitsValue(radix, digits.nonRecurring, numerator) || !Power(radix, digits.nonRecurring.size(), denominator) ||
-        !DigitsValue(radix, whole, wholeValue))
+    if (!WordDigitsValue(radix, digits.nonRecurring, numerator) || !WordPower(radix, digits.nonRecurring.size(), denominator) ||
+        !WordDigitsValue(radix, whole, wholeValue))
         return std::nullopt;
     if (!digits.recurring.empty()) {
         std::uint64_t repeat = 0, recurring = 0;
-        if (!Power(radix, digits.recurring.size(), repeat) || !DigitsValue(radix, digits.recurring, recurring))
+        if (!WordPower(radix, digits.recurring.size(), repeat) || !WordDigitsValue(radix, digits.recurring, recurring))
             return std::nullopt;
         --repeat;
         if (!MultiplyAdd(numerator, repeat, recurring) || __builtin_mul_overflow(denominator, repeat, &denominator))
@@ -97,13 +71,13 @@ std::optional<WordRatio> FractionInWords(std::uint32_t radix, bool negative, std
     // The reader takes out only the radix's primes, and only as often as
     // the non-recurring digits put them in the denominator.
     if (numerator != 0) {
-        ForEachRadixPrime(radix, [&](std::uint32_t prime, unsigned inRadix) {
+        for (const auto& [prime, inRadix] : RadixPrimes(static_cast<std::int32_t>(radix))) {
             const unsigned common = TakeOut(numerator, prime, inRadix * digits.nonRecurring.size());
             if (prime == 2)
                 denominator >>= common;
             else
                 for (unsigned k = 0; k < common; ++k) denominator /= prime;
-        });
+        }
     }
     if (!MultiplyAdd(wholeValue, denominator, numerator)) return std::nullopt;
     return WordRatio{wholeValue, denominator, negative && wholeValue != 0};
@@ -233,7 +207,7 @@ std::optional<Expected<WordRatio>> ReadWordNumber(std::int32_t radix, const Numb
         const WholeDigits bottom = ScanWhole(radix, number.fraction, LetterCase::Either);
         std::uint64_t p = 0, q = 0;
         if (bottom.stop != ReadStop::AtEnd) return std::nullopt;
-        if (!DigitsValue(n, top.digits, p) || !DigitsValue(n, bottom.digits, q)) return std::nullopt;
+        if (!WordDigitsValue(n, top.digits, p) || !WordDigitsValue(n, bottom.digits, q)) return std::nullopt;
         if (q == 0) return Expected<WordRatio>(Fail(MessageId::ZeroDenominator));
         return Expected<WordRatio>(WordRatio{p, q, negative && p != 0});
     }
@@ -263,12 +237,12 @@ bool WriteWordNumber(std::int32_t radix, const WordRatio& value, const DigitCap&
     // the period's modulus; the expansion ends when it divides r.
     std::size_t prePeriod = 0;
     std::uint64_t modulus = q;
-    ForEachRadixPrime(n, [&](std::uint32_t prime, unsigned inRadix) {
+    for (const auto& [prime, inRadix] : RadixPrimes(radix)) {
         const unsigned inQ = TakeOut(modulus, prime, 64);
         std::uint64_t rest = r;
         const unsigned inR = TakeOut(rest, prime, inQ);
         prePeriod = std::max<std::size_t>(prePeriod, (inQ - inR + inRadix - 1) / inRadix);
-    });
+    }
     if (prePeriod > cap.digits) {
         written.error = DigitLimitError(cap);
         return true;

@@ -97,9 +97,9 @@ public:
     void SayRadixCorrected()
     {
         for (const std::optional<GivenRadix>* given : {&options_.from, &options_.to}) {
-            if (!*given || !(*given)->choice || !(*given)->choice->corrected) continue;
-            err_.Write("zunabi-cli: radix " + (*given)->text + " is not from 2 to 36; using " +
-                       IntToStr((*given)->choice->radix));
+            if (!*given || !(*given)->choice || (*given)->choice->source != RadixSource::PutBack) continue;
+            err_.Write("zunabi-cli: radix " + (*given)->text + " is not from " + IntToStr(kMinRadix) + " to " +
+                       IntToStr(kMaxRadix) + "; using " + IntToStr((*given)->choice->radix));
             err_.EndLine();
         }
     }
@@ -170,7 +170,7 @@ int Say(const std::string& text, int out, int err)
 int RunCli(const std::vector<std::string>& args, Language language, int in, int out, int err)
 {
     const Command command = ParseCommandLine(args, language);
-    if (std::holds_alternative<ShowHelp>(command)) return Say(kHelpText, out, err);
+    if (std::holds_alternative<ShowHelp>(command)) return Say(HelpText(), out, err);
     if (std::holds_alternative<ShowVersion>(command))
         return Say(std::string("zunabi-cli ") + kVersion + "\nLicense: " + kLicence + "\n", out, err);
     if (const auto* usage = std::get_if<UsageError>(&command)) {

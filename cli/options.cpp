@@ -4,9 +4,12 @@
 
 namespace zunabi::cli {
 
-const char* const kHelpText =
+namespace {
+
+// {0} and {1}: the radices' range.
+constexpr std::string_view kHelpPattern =
     "usage: zunabi-cli (--to N | --from M | --from M --to N) [OPTION...] [NUMBER...]\n"
-    "Converts numbers exactly between radices from 2 to 36.\n"
+    "Converts numbers exactly between radices from {0} to {1}.\n"
     "\n"
     "  --to N           decimal to radix N (with --from M: radix M to radix N)\n"
     "  --from M         radix M to decimal\n"
@@ -42,6 +45,10 @@ const char* const kHelpText =
     "first one set) begins with \"ja\", in English otherwise.\n"
     "Exit status: 0 when every number converted, 1 when any stopped, 2 on a\n"
     "usage, read or write error or when memory runs out.\n";
+
+}  // namespace
+
+std::string HelpText() { return FillBlanks(kHelpPattern, {std::to_string(kMinRadix), std::to_string(kMaxRadix)}); }
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "cli/working_text.h"
-#include "fields/conversion_commands.h"
-#include "fields/converter_fields.h"
+#include "notation/conversion_types.h"
+#include "notation/radix.h"
 #include "text/errors.h"
 #include "text/expected.h"
 #include "notation/int_text.h"
@@ -71,6 +71,7 @@ using Command = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 // over everything.
 Command ParseCommandLine(const std::vector<std::string>& args, Language language = Language::English);
 
-extern const char* const kHelpText;
+// What --help says.
+std::string HelpText();
 
 }  // namespace zunabi::cli

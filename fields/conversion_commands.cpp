@@ -21,14 +21,6 @@ void WriteRow(const WrittenNumber& written, const Row& row, ConverterFields& fie
 
 }  // namespace
 
-Expected<RadixChoice> RadixFromText(std::string_view text, std::int32_t fallback)
-{
-    Expected<std::int32_t> radix = StrToInt(text);
-    if (!radix) return std::move(radix).TakeError();
-    if (!IsRadix(*radix)) return RadixChoice{fallback, true};
-    return RadixChoice{*radix, false};
-}
-
 FieldsConversion ConvertFields(Direction direction, ConverterFields& fields, NoticeSink& notices,
                                const NumberCommand& convert, std::int32_t upperRadix)
 {
@@ -38,7 +30,7 @@ FieldsConversion ConvertFields(Direction direction, ConverterFields& fields, Not
         stopped.written.error = choice.Error();
         return stopped;
     }
-    if (choice->corrected) fields.SetText(Field::EditBase, IntToStr(choice->radix));
+    if (choice->source == RadixSource::PutBack) fields.SetText(Field::EditBase, IntToStr(choice->radix));
 
     const Row& source = SourceRow(direction);
     const Row& target = TargetRow(direction);

@@ -15,16 +15,6 @@
 
 namespace zunabi {
 
-// The radix a radix text stands for, as both commands read EditBase: a
-// 32-bit integer text (the not-an-integer error otherwise), put back to the
-// fallback, 16, when it is outside 2 to 36.
-struct RadixChoice {
-    std::int32_t radix;
-    bool corrected;  // the text said something outside 2 to 36
-};
-inline constexpr std::int32_t kFallbackRadix = 16;
-Expected<RadixChoice> RadixFromText(std::string_view text, std::int32_t fallback = kFallbackRadix);
-
 // One number converted by value, in one of the two models: the window's 32
 // bits (ConvertNumber) or any size; the value read in decimal digits.
 using FieldsConversion = Conversion<DecimalRatio>;

@@ -44,7 +44,6 @@ constexpr const Row& SourceRow(Direction d) { return d == Direction::DecimalToRa
 constexpr const Row& TargetRow(Direction d) { return d == Direction::DecimalToRadix ? kRadixRow : kDecimalRow; }
 
 // The radices a conversion reads in and writes in, n being the lower row's.
-inline constexpr std::int32_t kDecimalRadix = 10;
 // The upper row's radix m is 10 in the window; the page lets its user set it.
 constexpr RadixPair Radices(Direction d, std::int32_t n, std::int32_t m = kDecimalRadix)
 {

@@ -6,6 +6,7 @@
 // expansion of the value read; and that the commands' way without
 // exceptions does and returns the same as the way that throws.
 #include "fields/conversion_commands.h"
+#include "notation/alphabet.h"
 #include "memory_fields.h"
 #include "text/errors.h"
 #include "reference/reference.h"
@@ -82,7 +83,7 @@ Prediction Predict(const std::array<std::string, zunabi::kFieldCount>& texts, Di
         return p;
     }
     int radix = *parsed;
-    if (radix < 2 || radix > 36) {
+    if (!zunabi::IsRadix(radix)) {
         radix = 16;
         set(Field::EditBase, "16");
     }

@@ -30,6 +30,14 @@ std::string CodePointName(char32_t c)
 
 }  // namespace
 
+std::string UpperDigits(std::string_view digits)
+{
+    std::string text(digits);
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 void NoticeUnusableChar(std::string_view rest, NoticeSink& notices)
 {
     const std::optional<Utf8Char> c = LeadingUtf8(rest);

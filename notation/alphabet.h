@@ -1,46 +1,102 @@
-// The digit alphabet shared by every radix, and the pieces both readers use.
+// The digit alphabet and the radices it gives digits for: the one place
+// that says which characters are digits, in which case, of which radix,
+// and which primes each radix is made of.
 #pragma once
 
+#include "notation/radix_range.h"
 #include "text/notice_sink.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace zunabi {
 
 inline constexpr std::string_view DigitChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// The radices there are digits for: 2 to 36.
-inline constexpr std::int32_t kMinRadix = 2;
-inline constexpr std::int32_t kMaxRadix = static_cast<std::int32_t>(DigitChars.size());
+// The radices there are digits for, kMinRadix to kMaxRadix (2 to 36).
+static_assert(kMinRadix == 2 && static_cast<std::size_t>(kMaxRadix) == DigitChars.size(),
+              "a radix needs two digits at least, and the alphabet has one for each digit value of the largest");
+
+constexpr bool IsRadix(std::int32_t radix) { return radix >= kMinRadix && radix <= kMaxRadix; }
+
+// The window takes upper-case letters only; the any-size mode either case.
+enum class LetterCase : std::uint8_t { UpperOnly, Either };
 
 namespace detail {
 
-// The alphabet position of every byte, -1 for a byte that is not in it.
-inline constexpr std::array<std::int8_t, 256> kDigitOf = [] {
+// The alphabet position of every byte, -1 for a byte that is not in it;
+// lower-case letters only in the second table.
+constexpr std::array<std::int8_t, 256> DigitTable(LetterCase letters)
+{
     std::array<std::int8_t, 256> table{};
     table.fill(-1);
-    for (std::size_t j = 0; j < DigitChars.size(); ++j)
-        table[static_cast<unsigned char>(DigitChars[j])] = static_cast<std::int8_t>(j);
+    for (std::size_t j = 0; j < DigitChars.size(); ++j) {
+        const auto c = static_cast<unsigned char>(DigitChars[j]);
+        table[c] = static_cast<std::int8_t>(j);
+        if (letters == LetterCase::Either && c >= 'A' && c <= 'Z') table[c - 'A' + 'a'] = static_cast<std::int8_t>(j);
+    }
     return table;
-}();
+}
+inline constexpr auto kUpperDigits = DigitTable(LetterCase::UpperOnly);
+inline constexpr auto kEitherDigits = DigitTable(LetterCase::Either);
 
 }  // namespace detail
 
 // The digit value of c in the radix, or -1 when c is not one of its digits:
 // the answer of searching the first radix characters of the alphabet in
-// order, without the search. Lower-case letters are never digits.
-inline int DigitValue(std::int32_t radix, char c) noexcept
+// order, without the search. Lower-case letters are digits only when the
+// case rule takes either.
+inline int DigitValue(std::int32_t radix, char c, LetterCase letters = LetterCase::UpperOnly) noexcept
 {
-    const int value = detail::kDigitOf[static_cast<unsigned char>(c)];
+    const auto& table = letters == LetterCase::UpperOnly ? detail::kUpperDigits : detail::kEitherDigits;
+    const int value = table[static_cast<unsigned char>(c)];
     return value < radix ? value : -1;
 }
 
-// Writers divide by the radix, so they refuse one outside 2 to 36 with the
-// range error; the conversion commands never pass one.
-constexpr bool IsRadix(std::int32_t radix) { return radix >= kMinRadix && radix <= kMaxRadix; }
+// The digits as the alphabet writes them: upper case.
+std::string UpperDigits(std::string_view digits);
+
+// The primes a radix is made of, each with how often it divides the radix:
+// at most three (30 = 2 × 3 × 5), in increasing order. What the readers and
+// writers take out of a fraction before anything costly, and what says how
+// many digits come before a recurring part.
+struct RadixPrime {
+    std::uint32_t prime;
+    unsigned times;
+};
+
+namespace detail {
+
+struct PrimesOfRadix {
+    std::array<RadixPrime, 3> primes{};
+    std::size_t count = 0;
+};
+
+inline constexpr auto kRadixPrimes = [] {
+    std::array<PrimesOfRadix, kMaxRadix + 1> table{};
+    for (std::uint32_t radix = kMinRadix; radix <= static_cast<std::uint32_t>(kMaxRadix); ++radix) {
+        PrimesOfRadix& entry = table[radix];
+        for (std::uint32_t rest = radix, prime = 2; rest > 1; ++prime) {
+            unsigned times = 0;
+            for (; rest % prime == 0; rest /= prime) ++times;
+            if (times > 0) entry.primes[entry.count++] = {prime, times};
+        }
+    }
+    return table;
+}();
+
+}  // namespace detail
+
+// For a radix from 2 to 36.
+inline std::span<const RadixPrime> RadixPrimes(std::int32_t radix)
+{
+    const detail::PrimesOfRadix& entry = detail::kRadixPrimes[static_cast<std::size_t>(radix)];
+    return {entry.primes.data(), entry.count};
+}
 
 // The notice for a character that stops a reader, naming the whole character
 // at the start of rest: one UTF-8 sequence, or U+FFFD for a byte that begins

@@ -3,6 +3,7 @@
 // handles both alike.
 #pragma once
 
+#include "notation/radix.h"
 #include "notation/scan.h"
 #include "text/messages.h"
 
@@ -11,14 +12,6 @@
 #include <string>
 
 namespace zunabi {
-
-// The radix a number is read in and the one it is written in, each already
-// from 2 to 36.
-struct RadixPair {
-    std::int32_t from;
-    std::int32_t to;
-    friend bool operator==(const RadixPair&, const RadixPair&) = default;
-};
 
 // A number as typed: WHOLE.FRACTION, or the value P/Q, P in whole and Q
 // in fraction.

@@ -7,24 +7,10 @@
 
 namespace zunabi {
 
-namespace {
-
-bool IsDigit(std::int32_t radix, char c, LetterCase letters)
-{
-    if (letters == LetterCase::Either && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return DigitValue(radix, c) >= 0;
-}
-
-}  // namespace
-
 WholeDigits ScanWhole(std::int32_t radix, std::string_view text, LetterCase letters)
 {
     std::size_t i = 0;
-    // The window's own case without the test for lower case at each character.
-    if (letters == LetterCase::UpperOnly)
-        while (i < text.size() && DigitValue(radix, text[i]) >= 0) ++i;
-    else
-        while (i < text.size() && IsDigit(radix, text[i], letters)) ++i;
+    while (i < text.size() && DigitValue(radix, text[i], letters) >= 0) ++i;
     return {text.substr(0, i), i < text.size() ? ReadStop::BadChar : ReadStop::AtEnd};
 }
 

@@ -4,6 +4,7 @@
 // stops and with which notice.
 #pragma once
 
+#include "notation/alphabet.h"
 #include "text/notice_sink.h"
 
 #include <array>
@@ -15,9 +16,6 @@
 namespace zunabi {
 
 inline constexpr char kRecurringMark = '\'';
-
-// The window takes upper-case letters only; the unbounded mode either case.
-enum class LetterCase { UpperOnly, Either };
 
 // Why reading stopped before the end of the text, if it did.
 enum class ReadStop { AtEnd, BadChar, SecondMark };

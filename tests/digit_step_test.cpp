@@ -1,4 +1,5 @@
 #include "window_model/digit_step.h"
+#include "notation/alphabet.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(DigitStep, ExactAtTheLastDividendOfEveryQuotient)
 {
     for (std::uint32_t q = 1; q <= DigitStep::kMaxDenominator; ++q) {
         const DigitStep step(1, q);  // the dividend itself, r * 1
-        for (std::uint32_t a = 0; a < DigitStep::kMaxRadix; ++a) {
+        for (std::uint32_t a = 0; a < DigitStep::kMaxPairRadix; ++a) {
             const std::uint32_t first = a * q;
             const std::uint32_t last = first + q - 1;
             if (step.Digit(first) != a || step.Digit(last) != a || step.Next(last, a) != q - 1) {
@@ -39,7 +40,7 @@ TEST(DigitStep, ExactAtTheLastDividendOfEveryQuotient)
 TEST(DigitStep, MatchesDivisionForEveryRemainderAndRadix)
 {
     auto check = [](std::uint32_t q) {
-        for (std::uint32_t n = 2; n <= 36; ++n)
+        for (std::uint32_t n = zunabi::kMinRadix; n <= static_cast<std::uint32_t>(zunabi::kMaxRadix); ++n)
             for (std::uint32_t radix : {n, n * n}) {
                 const DigitStep step(radix, q);
                 for (std::uint32_t r = 0; r < q; ++r) {

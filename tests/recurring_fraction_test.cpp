@@ -1,4 +1,5 @@
 #include "window_model/recurring_fraction.h"
+#include "notation/alphabet.h"
 #include "test_support.h"
 
 #include <cstdint>
@@ -208,7 +209,7 @@ TEST(FractionToBaseStr, EachCallStartsFromAClearTable)
 // same value, in every radix.
 TEST(FractionToBaseStr, ReadsBackToTheSameValue)
 {
-    for (std::int32_t radix = 2; radix <= 36; ++radix) {
+    for (std::int32_t radix = zunabi::kMinRadix; radix <= zunabi::kMaxRadix; ++radix) {
         for (std::int32_t q = 1; q <= 40; ++q) {
             for (std::int32_t p = 0; p <= q; ++p) {
                 if (Gcd(p, q) != 1) continue;

@@ -1,4 +1,5 @@
 #include "window_model/whole_number.h"
+#include "notation/alphabet.h"
 #include "test_support.h"
 
 #include <charconv>
@@ -74,7 +75,7 @@ TEST(IntToBaseStr, MatchesToCharsAndReadsBackInEveryRadix)
     std::mt19937 random(20261216);
     std::vector<std::int32_t> values{0, 1, 2, 35, 36, 123456, 2147483646, 2147483647};
     for (int k = 0; k < 200; ++k) values.push_back(static_cast<std::int32_t>(random() >> 1));
-    for (std::int32_t radix = 2; radix <= 36; ++radix) {
+    for (std::int32_t radix = zunabi::kMinRadix; radix <= zunabi::kMaxRadix; ++radix) {
         for (std::int32_t value : values) {
             char buffer[40];
             auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, radix);

@@ -4,13 +4,15 @@
 // takes two digits a step, as one digit of the radix squared.
 #pragma once
 
+#include "notation/alphabet.h"
+
 #include <cstdint>
 
 namespace zunabi {
 
 // Exact for a denominator q from 1 to 2^16, a remainder r below q and a radix
-// up to 36^2 = 1296 (two digits of radix 36), so for x = r * radix below
-// 2^16 * 1296 < 2^27.
+// up to 36^2 = 1296 (two digits of the largest radix), so for x = r * radix
+// below 2^16 * 1296 < 2^27.
 //
 // With k = 43 and m = ceil(2^k / q), write m = (2^k + e) / q, 0 <= e < q. For
 // x = a * q + b, 0 <= b < q,
@@ -23,7 +25,8 @@ namespace zunabi {
 class DigitStep {
 public:
     static constexpr std::uint32_t kMaxDenominator = std::uint32_t{1} << 16;
-    static constexpr std::uint32_t kMaxRadix = 36 * 36;
+    // Two digits of the largest radix at once.
+    static constexpr std::uint32_t kMaxPairRadix = kMaxRadix * kMaxRadix;
 
     constexpr DigitStep(std::uint32_t radix, std::uint32_t q)
         : radix_(radix), q_(q), multiplier_(radix * (((std::uint64_t{1} << kShift) + q - 1) / q))
@@ -41,6 +44,7 @@ public:
 
 private:
     static constexpr unsigned kShift = 43;
+    static_assert(kMaxDenominator * kMaxPairRadix < std::uint64_t{1} << 27, "the proof's bound on x");
     std::uint32_t radix_;
     std::uint32_t q_;
     std::uint64_t multiplier_;

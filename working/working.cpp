@@ -2,7 +2,7 @@
 
 #include "notation/alphabet.h"
 #include "notation/scan.h"
-#include "any_size/radix_primes.h"
+#include "any_size/big_arithmetic.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,25 +11,6 @@
 namespace zunabi {
 
 namespace {
-
-mpz_class Power(std::int32_t radix, std::uint64_t exponent)
-{
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), static_cast<unsigned long>(radix), exponent);
-    return power;
-}
-
-mpz_class DigitsValue(std::int32_t radix, std::string_view digits)
-{
-    return digits.empty() ? mpz_class(0) : mpz_class(std::string(digits), radix);
-}
-
-std::string Upper(std::string_view digits)
-{
-    std::string text(digits);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 char DigitChar(unsigned long digit) { return DigitChars[digit]; }
 
@@ -82,8 +63,8 @@ FractionReading ReadTyped(std::int32_t radix, const NumberText& typed, Typing ty
         const TypedText text(typing == Typing::Forgiven ? typed.fraction : std::string_view());
         const FractionDigits digits =
             ScanFraction(radix, typing == Typing::Forgiven ? text.Text() : typed.fraction, letters);
-        reading.nonRecurring = Upper(digits.nonRecurring);
-        reading.recurring = Upper(digits.recurring);
+        reading.nonRecurring = UpperDigits(digits.nonRecurring);
+        reading.recurring = UpperDigits(digits.recurring);
         const mpz_class a = DigitsValue(radix, digits.nonRecurring);
         reading.denominator = Power(radix, digits.nonRecurring.size());
         reading.numerator = a;

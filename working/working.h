@@ -53,7 +53,7 @@ struct FractionReading {
 // Why the expansion of p/q in radix n ends or recurs.
 struct ExpansionLengths {
     struct RadixPrime {
-        std::int32_t prime;
+        std::uint32_t prime;
         std::uint64_t inQ;      // v_p(q)
         std::uint64_t inRadix;  // v_p(n)
     };

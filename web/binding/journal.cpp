@@ -60,7 +60,7 @@ std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& 
         journal.Error(choice.Error());
         return std::nullopt;
     }
-    if (choice->corrected) journal.Set("EditBaseM", IntToStr(choice->radix));
+    if (choice->source == RadixSource::PutBack) journal.Set("EditBaseM", IntToStr(choice->radix));
     request.upperRadix = choice->radix;
 
     const std::string digits = options["digits"].as<std::string>();
