@@ -14,11 +14,12 @@ BUILD_DEBS := cmake g++ make pkg-config file dpkg-dev qt6-base-dev nlohmann-json
 TEST_DEBS := libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils appstream \
              strace python3 man-db lintian qt6-translations-l10n
 
-# What the web page's build and its tests add: the compiler, the browser the
-# tests drive, GoogleTest's sources for the wasm suites, GMP's version (its
-# source package is built for wasm32 once and kept in a cache), Python for
-# the local server. npm comes with Node when Node is not Debian's own.
-WEB_DEBS := emscripten chromium libgtest-dev libgmp-dev dpkg-dev python3 fonts-vlgothic
+# What the web page's build and its tests add: the compiler, the minifier of
+# its scripts and styles, the browser the tests drive, GoogleTest's sources
+# for the wasm suites, GMP's version (its source package is built for wasm32
+# once and kept in a cache), Python for the local server. npm comes with Node
+# when Node is not Debian's own.
+WEB_DEBS := emscripten esbuild chromium libgtest-dev libgmp-dev dpkg-dev python3 fonts-vlgothic
 
 # What the screenshot for the README needs besides.
 SCREENSHOT_DEBS := xvfb xauth x11-utils openbox xdotool imagemagick

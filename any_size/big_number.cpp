@@ -2,7 +2,6 @@
 
 #include "notation/alphabet.h"
 #include "notation/scan.h"
-#include "notation/typed_text.h"
 #include "any_size/fraction_expansion.h"
 #include "any_size/big_arithmetic.h"
 
@@ -10,32 +9,8 @@
 
 namespace zunabi {
 
-namespace {
-
-// Where the any-size mode's reading stopped, naming a character that cannot
-// be seen.
-void NoticeTypedStop(ReadStop stop, std::string_view rest, NoticeSink& notices)
+BigRatio BigPointValue(std::int32_t radix, Sign sign, std::string_view whole, const FractionDigits& digits)
 {
-    if (stop == ReadStop::BadChar)
-        NoticeUnusableNamed(rest, notices);
-    else
-        NoticeStop(stop, rest, notices);
-}
-
-}  // namespace
-
-BigRatio ReadBigRatio(std::int32_t radix, std::string_view typedWhole, std::string_view typedFraction,
-                      NoticeSink& notices)
-{
-    const TypedText whole(typedWhole), fraction(typedFraction);
-    const bool negative = whole.Text().starts_with(kMinusSign);
-    const std::size_t first = negative ? 1 : 0;
-
-    const WholeDigits wholeDigits = ScanWhole(radix, whole.Text().substr(first), LetterCase::Either);
-    NoticeTypedStop(wholeDigits.stop, whole.Typed(first + wholeDigits.digits.size()), notices);
-    const FractionDigits digits = ScanFraction(radix, fraction.Text(), LetterCase::Either);
-    NoticeTypedStop(digits.stop, fraction.Typed(digits.stopAt), notices);
-
     // 0.x'y = (x * (n^|y| - 1) + y) / (n^|x| * (n^|y| - 1)). The radix's
     // primes come out cheaply, as the writer takes out its own radix's.
     BigRatio value{DigitsValue(radix, digits.nonRecurring), Power(radix, digits.nonRecurring.size())};
@@ -51,39 +26,33 @@ BigRatio ReadBigRatio(std::int32_t radix, std::string_view typedWhole, std::stri
             DivideOut(value.denominator, prime, common);
         }
     }
-    value.numerator += DigitsValue(radix, wholeDigits.digits) * value.denominator;
-    if (negative) value.numerator = -value.numerator;
+    value.numerator += DigitsValue(radix, whole) * value.denominator;
+    if (sign == Sign::Minus) value.numerator = -value.numerator;
     return value;
 }
 
-mpq_class ReadBigNumber(std::int32_t radix, std::string_view whole, std::string_view fraction, NoticeSink& notices)
+BigRatio BigQuotientValue(std::int32_t radix, Sign sign, std::string_view p, std::string_view q)
 {
-    BigRatio ratio = ReadBigRatio(radix, whole, fraction, notices);
-    mpq_class value;
-    mpz_swap(value.get_num_mpz_t(), ratio.numerator.get_mpz_t());
-    mpz_swap(value.get_den_mpz_t(), ratio.denominator.get_mpz_t());
-    value.canonicalize();
+    BigRatio value{DigitsValue(radix, p), DigitsValue(radix, q)};
+    if (sign == Sign::Minus) value.numerator = -value.numerator;
     return value;
 }
 
 namespace {
 
 // Upper-case digits: a negative base asks GMP for them.
-std::string UpperDigits(std::int32_t radix, const mpz_class& value) { return value.get_str(-radix); }
+std::string DigitsText(std::int32_t radix, const mpz_class& value) { return value.get_str(-radix); }
 
 // The whole part's text with its sign into written, and the fraction's
-// numerator below the denominator; for a radix outside 2 to 36, the range
-// error and nothing else.
+// numerator below the denominator; nothing for a radix outside kMinRadix to
+// kMaxRadix, which is the range error.
 std::optional<mpz_class> WriteWholePart(std::int32_t radix, const BigRatio& value, WrittenNumber& written)
 {
-    if (!IsRadix(radix)) {
-        written.error = Message{MessageId::RangeError, {}};
-        return std::nullopt;
-    }
+    if (!IsRadix(radix)) return std::nullopt;
     const mpz_class magnitude = abs(value.numerator);
     mpz_class whole, numerator;
     mpz_tdiv_qr(whole.get_mpz_t(), numerator.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
-    std::string digits = UpperDigits(radix, whole);
+    std::string digits = DigitsText(radix, whole);
     written.whole = value.numerator < 0 ? kMinusSign + digits : std::move(digits);
     return numerator;
 }
@@ -109,80 +78,55 @@ bool Ends(std::int32_t radix, const mpz_class& numerator, const mpz_class& denom
 
 }  // namespace
 
-Expected<BigRatio> ReadBigQuotient(std::int32_t radix, std::string_view typedP, std::string_view typedQ,
-                                   NoticeSink& notices)
-{
-    const TypedText p(typedP), q(typedQ);
-    const bool negative = p.Text().starts_with(kMinusSign);
-    const std::size_t first = negative ? 1 : 0;
-    const WholeDigits top = ScanWhole(radix, p.Text().substr(first), LetterCase::Either);
-    NoticeTypedStop(top.stop, p.Typed(first + top.digits.size()), notices);
-    const WholeDigits bottom = ScanWhole(radix, q.Text(), LetterCase::Either);
-    NoticeTypedStop(bottom.stop, q.Typed(bottom.digits.size()), notices);
-    BigRatio value{DigitsValue(radix, top.digits), DigitsValue(radix, bottom.digits)};
-    if (value.denominator == 0) return Fail(MessageId::ZeroDenominator);
-    if (negative) value.numerator = -value.numerator;
-    return value;
-}
-
-DecimalRatio AsRatio(const BigRatio& value)
-{
-    mpq_class lowest(value.numerator, value.denominator);
-    lowest.canonicalize();
-    return {lowest.get_num().get_str(10), lowest.get_den().get_str(10)};
-}
-
 std::string BigRatioText(std::int32_t radix, const BigRatio& value)
 {
     mpq_class lowest(value.numerator, value.denominator);
     lowest.canonicalize();
-    return UpperDigits(radix, lowest.get_num()) + kRatioMark + UpperDigits(radix, lowest.get_den());
+    return DigitsText(radix, lowest.get_num()) + kRatioMark + DigitsText(radix, lowest.get_den());
 }
 
-WrittenNumber WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uint64_t count)
+std::optional<Message> WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uint64_t count,
+                                      WrittenNumber& written)
 {
-    WrittenNumber written;
     const std::optional<mpz_class> numerator = WriteWholePart(radix, value, written);
-    if (!numerator) return written;
+    if (!numerator) return Message{MessageId::RangeError, {}};
     WrittenFraction& fraction = written.fraction.emplace();
     if (*numerator == 0) {
         WriteZeroFraction(fraction);
-        return written;
+        return std::nullopt;
     }
     // An expansion that ends is written exactly when it ends within count
     // digits; the writer finds its length from the radix's primes at once,
     // so a count far past it costs nothing.
     if (Ends(radix, *numerator, value.denominator)) {
-        WrittenNumber exact = WriteBigNumber(radix, value, DigitCap{count, {}});
-        if (!exact.error) return exact;
+        WrittenNumber exact;
+        if (!WriteBigNumber(radix, value, DigitCap{count, {}}, exact)) {
+            written = std::move(exact);
+            return std::nullopt;
+        }
     }
     // Here the expansion goes on past count digits.
     mpz_class rest = *numerator;
     AppendDigits(radix, rest, value.denominator, count, fraction.nonRecurring);
     fraction.cut = true;
-    return written;
+    return std::nullopt;
 }
 
-WrittenNumber WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap)
+std::optional<Message> WriteBigNumber(std::int32_t radix, const BigRatio& value, const DigitCap& cap,
+                                      WrittenNumber& written)
 {
-    WrittenNumber written;
     const std::optional<mpz_class> numerator = WriteWholePart(radix, value, written);
-    if (!numerator) return written;
+    if (!numerator) return Message{MessageId::RangeError, {}};
     WrittenFraction& fraction = written.fraction.emplace();
     if (*numerator == 0) {
         WriteZeroFraction(fraction);
-        return written;
+        return std::nullopt;
     }
     if (!ExpandFraction(radix, *numerator, value.denominator, cap.digits, fraction)) {
         written.fraction.reset();
-        written.error = DigitLimitError(cap);
+        return DigitLimitError(cap);
     }
-    return written;
-}
-
-WrittenNumber WriteBigNumber(std::int32_t radix, const mpq_class& value, const DigitCap& cap)
-{
-    return WriteBigNumber(radix, BigRatio{value.get_num(), value.get_den()}, cap);
+    return std::nullopt;
 }
 
 }  // namespace zunabi

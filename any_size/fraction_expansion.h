@@ -3,7 +3,7 @@
 // division step per digit.
 #pragma once
 
-#include "notation/scan.h"
+#include "notation/written_fraction.h"
 
 #include <gmpxx.h>
 

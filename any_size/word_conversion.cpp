@@ -52,10 +52,12 @@ bool WordPower(std::uint32_t radix, std::size_t exponent, std::uint64_t& power)
     return true;
 }
 
-// ReadBigRatio's steps, each checked.
-std::optional<WordRatio> FractionInWords(std::uint32_t radix, bool negative, std::string_view whole,
-                                         const FractionDigits& digits)
+}  // namespace
+
+std::optional<WordRatio> PointInWords(std::int32_t signedRadix, Sign sign, std::string_view whole,
+                                      const FractionDigits& digits)
 {
+    const auto radix = static_cast<std::uint32_t>(signedRadix);
     std::uint64_t numerator = 0, denominator = 0, wholeValue = 0;
     if (!WordDigitsValue(radix, digits.nonRecurring, numerator) || !WordPower(radix, digits.nonRecurring.size(), denominator) ||
         !WordDigitsValue(radix, whole, wholeValue))
@@ -71,7 +73,7 @@ std::optional<WordRatio> FractionInWords(std::uint32_t radix, bool negative, std
     // The reader takes out only the radix's primes, and only as often as
     // the non-recurring digits put them in the denominator.
     if (numerator != 0) {
-        for (const auto& [prime, inRadix] : RadixPrimes(static_cast<std::int32_t>(radix))) {
+        for (const auto& [prime, inRadix] : RadixPrimes(signedRadix)) {
             const unsigned common = TakeOut(numerator, prime, inRadix * digits.nonRecurring.size());
             if (prime == 2)
                 denominator >>= common;
@@ -80,8 +82,18 @@ std::optional<WordRatio> FractionInWords(std::uint32_t radix, bool negative, std
         }
     }
     if (!MultiplyAdd(wholeValue, denominator, numerator)) return std::nullopt;
-    return WordRatio{wholeValue, denominator, negative && wholeValue != 0};
+    return WordRatio{sign == Sign::Minus && wholeValue != 0, wholeValue, denominator};
 }
+
+std::optional<WordRatio> QuotientInWords(std::int32_t radix, Sign sign, std::string_view pDigits, std::string_view qDigits)
+{
+    const auto n = static_cast<std::uint32_t>(radix);
+    std::uint64_t p = 0, q = 0;
+    if (!WordDigitsValue(n, pDigits, p) || !WordDigitsValue(n, qDigits, q)) return std::nullopt;
+    return WordRatio{sign == Sign::Minus && p != 0, p, q};
+}
+
+namespace {
 
 // The value's digits in the radix, upper case: a writer for each radix, so
 // that each divides by a constant, which the compiler does with a multiply.
@@ -176,60 +188,17 @@ Expansion Expand(std::uint64_t r, std::uint64_t q, std::uint32_t n, std::size_t 
 
 }  // namespace
 
-BigRatio ToBigRatio(const WordRatio& value)
+WordsWriting WriteWordNumber(std::int32_t radix, const WordRatio& value, const DigitCap& cap, WrittenNumber& written)
 {
-    auto big = [](std::uint64_t word) {
-        mpz_class number;
-        if constexpr (sizeof(unsigned long) >= sizeof word)
-            number = static_cast<unsigned long>(word);
-        else
-            mpz_import(number.get_mpz_t(), 1, -1, sizeof word, 0, 0, &word);
-        return number;
-    };
-    BigRatio ratio{big(value.magnitude), big(value.denominator)};
-    if (value.negative) mpz_neg(ratio.numerator.get_mpz_t(), ratio.numerator.get_mpz_t());
-    return ratio;
-}
-
-std::optional<Expected<WordRatio>> ReadWordNumber(std::int32_t radix, const NumberText& number)
-{
-    if (!IsRadix(radix)) return std::nullopt;
-    const auto n = static_cast<std::uint32_t>(radix);
-    std::string_view whole = number.whole;
-    const bool negative = whole.starts_with(kMinusSign);
-    if (negative) whole.remove_prefix(1);
-    const WholeDigits top = ScanWhole(radix, whole, LetterCase::Either);
-    // A text that stops the reader may be one the any-size reader forgives
-    // (full-width digits, blanks around it) or names: GMP's reader says so.
-    if (top.stop != ReadStop::AtEnd) return std::nullopt;
-
-    if (number.ratio) {
-        const WholeDigits bottom = ScanWhole(radix, number.fraction, LetterCase::Either);
-        std::uint64_t p = 0, q = 0;
-        if (bottom.stop != ReadStop::AtEnd) return std::nullopt;
-        if (!WordDigitsValue(n, top.digits, p) || !WordDigitsValue(n, bottom.digits, q)) return std::nullopt;
-        if (q == 0) return Expected<WordRatio>(Fail(MessageId::ZeroDenominator));
-        return Expected<WordRatio>(WordRatio{p, q, negative && p != 0});
-    }
-
-    const FractionDigits digits = ScanFraction(radix, number.fraction, LetterCase::Either);
-    if (digits.stop != ReadStop::AtEnd) return std::nullopt;
-    const std::optional<WordRatio> value = FractionInWords(n, negative, top.digits, digits);
-    if (!value) return std::nullopt;
-    return Expected<WordRatio>(*value);
-}
-
-bool WriteWordNumber(std::int32_t radix, const WordRatio& value, const DigitCap& cap, WrittenNumber& written)
-{
-    if (!IsRadix(radix)) return false;
+    if (!IsRadix(radix)) return WordsWriting::TooLong;
     const auto n = static_cast<std::uint32_t>(radix);
     const std::uint64_t q = value.denominator;
-    std::string digits = WordDigits(n, value.magnitude / q);
+    std::string digits = WordDigits(n, value.numerator / q);
     written.whole = value.negative ? kMinusSign + digits : std::move(digits);
-    const std::uint64_t r = value.magnitude % q;
+    const std::uint64_t r = value.numerator % q;
     if (r == 0) {
         written.fraction.emplace().nonRecurring = "0";  // as both writers give a fraction of zero
-        return true;
+        return WordsWriting::Written;
     }
     // The pre-period from the radix's primes in q less those in r, without
     // the gcd: the remainders of r/q are those of its lowest terms times
@@ -243,51 +212,26 @@ bool WriteWordNumber(std::int32_t radix, const WordRatio& value, const DigitCap&
         const unsigned inR = TakeOut(rest, prime, inQ);
         prePeriod = std::max<std::size_t>(prePeriod, (inQ - inR + inRadix - 1) / inRadix);
     }
-    if (prePeriod > cap.digits) {
-        written.error = DigitLimitError(cap);
-        return true;
-    }
+    if (prePeriod > cap.digits) return WordsWriting::OverCap;
     WrittenFraction& fraction = written.fraction.emplace();
     switch (Expand(r, q, n, prePeriod, r % modulus == 0, cap.digits, fraction)) {
     case Expansion::Written:
-        return true;
+        return WordsWriting::Written;
     case Expansion::OverCap:
         written.fraction.reset();
-        written.error = DigitLimitError(cap);
-        return true;
+        return WordsWriting::OverCap;
     case Expansion::TooLong:
         break;
     }
-    return false;
+    return WordsWriting::TooLong;
 }
 
 std::string WordRatioText(std::int32_t radix, const WordRatio& value)
 {
     const auto n = static_cast<std::uint32_t>(radix);
-    const std::uint64_t common = std::gcd(value.magnitude, value.denominator);
+    const std::uint64_t common = std::gcd(value.numerator, value.denominator);
     std::string text = value.negative ? std::string(1, kMinusSign) : std::string();
-    return text + WordDigits(n, value.magnitude / common) + kRatioMark + WordDigits(n, value.denominator / common);
-}
-
-bool ConvertInWords(RadixPair radices, const NumberText& number, const DigitCap& cap, const Writing& writing,
-                    BigConversion& result)
-{
-    if (writing.form == ResultForm::FirstDigits || !IsRadix(radices.to)) return false;
-    std::optional<Expected<WordRatio>> read = ReadWordNumber(radices.from, number);
-    if (!read) return false;
-    if (!*read) {
-        result.written.error = read->Error();
-        return true;
-    }
-    const WordRatio& words = **read;
-    if (writing.form == ResultForm::Ratio) {
-        result.written.ratio = WordRatioText(radices.to, words);
-    } else if (!WriteWordNumber(radices.to, words, cap, result.written)) {
-        result.value = ToBigRatio(words);
-        result.written = WriteBigNumber(radices.to, *result.value, cap);
-    }
-    if (writing.keepValue && !result.value) result.value = ToBigRatio(words);
-    return true;
+    return text + WordDigits(n, value.numerator / common) + kRatioMark + WordDigits(n, value.denominator / common);
 }
 
 }  // namespace zunabi

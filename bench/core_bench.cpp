@@ -5,7 +5,7 @@
 #include "window_model/window_conversion.h"
 #include "notation/number_text.h"
 #include "memory_fields.h"
-#include "any_size/big_conversion.h"
+#include "any_size/any_size_conversion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,21 +150,20 @@ const std::vector<std::string>& ShortFractions()
 
 void BM_Mix_WindowModel(benchmark::State& state)
 {
-    NoNotices notices;
+    const zunabi::Mode mode = zunabi::WindowMode();
     for (auto _ : state)
         for (const std::string& line : ShortFractions())
-            benchmark::DoNotOptimize(zunabi::ConvertNumber({10, 16}, zunabi::ReadNumberText(line), notices));
+            benchmark::DoNotOptimize(zunabi::Convert(mode, {10, 16}, line));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ShortFractions().size()));
 }
 BENCHMARK(BM_Mix_WindowModel)->Unit(benchmark::kMillisecond);
 
 void BM_Mix_AnySize(benchmark::State& state)
 {
-    NoNotices notices;
-    const zunabi::DigitCap cap{1'000'000, "--max-digits"};
+    const zunabi::Mode mode = zunabi::AnySizeMode({1'000'000, "--max-digits"});
     for (auto _ : state)
         for (const std::string& line : ShortFractions())
-            benchmark::DoNotOptimize(zunabi::ConvertBigNumber({10, 16}, zunabi::ReadNumberText(line), cap, notices));
+            benchmark::DoNotOptimize(zunabi::Convert(mode, {10, 16}, line));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(ShortFractions().size()));
 }
 BENCHMARK(BM_Mix_AnySize)->Unit(benchmark::kMillisecond);

@@ -39,7 +39,7 @@ int ReportTrouble(OutputBuffer& err, const char* what, int error)
 
 Flushing OutputFlushing(const Options& options, int fd)
 {
-    return options.lineBuffered || ::isatty(fd) ? Flushing::EveryLine : Flushing::WhenFull;
+    return ::isatty(fd) ? Flushing::EveryLine : options.flushing;
 }
 
 class Run {
@@ -48,8 +48,7 @@ public:
         : options_(options),
           out_(outFd, OutputFlushing(options, outFd)),
           err_(errFd, Flushing::EveryLine),
-          writer_(MakeLineWriter(options)),
-          withValue_(writer_->NeedsValue())
+          writer_(MakeLineWriter(options))
     {
         resultsToSave = &out_;
     }
@@ -60,11 +59,10 @@ public:
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, long lineNumber)
     {
-        NumberOutcome outcome = ConvertLine(options_, number, withValue_);
-        if (options_.strict) outcome.StopAtFirstNotice();
-        if (outcome.error) {
+        const NumberOutcome outcome = ConvertLine(options_, number);
+        if (const Message* error = outcome.Error()) {
             failed_ = true;
-            SayWindowLimits(*outcome.error);
+            SayWindowLimits(*error);
         }
         writer_->Write(number, outcome, lineNumber, out_, err_);
         out_.EndLine();
@@ -107,10 +105,10 @@ public:
 private:
     // The window's model stops ordinary numbers; the first time in a run,
     // say why and what lifts it.
-    void SayWindowLimits(const Said& error)
+    void SayWindowLimits(const Message& error)
     {
-        if (options_.unbounded || saidWindowLimits_) return;
-        if (error.code != MessageCode(MessageId::IntOverflow) && error.code != MessageCode(MessageId::RangeError)) return;
+        if (options_.limitsHint == LimitsHint::None || saidWindowLimits_) return;
+        if (error.id != MessageId::IntOverflow && error.id != MessageId::RangeError) return;
         saidWindowLimits_ = true;
         err_.Write(kWindowLimits);
         err_.EndLine();
@@ -120,7 +118,6 @@ private:
     OutputBuffer out_;
     OutputBuffer err_;
     std::unique_ptr<LineWriter> writer_;
-    bool withValue_;
     bool failed_ = false;
     bool saidWindowLimits_ = false;
 };

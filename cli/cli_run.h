@@ -1,4 +1,5 @@
-// zunabi-cli: the two conversion commands for scripts and batch work.
+// zunabi-cli: numbers converted for scripts and pipelines, from the command
+// line or standard input, one line each.
 #pragma once
 
 #include "text/messages.h"

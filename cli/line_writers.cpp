@@ -1,6 +1,7 @@
 #include "cli/line_writers.h"
 
 #include "cli/working_text.h"
+#include "notation/alphabet.h"
 #include "notation/number_text.h"
 
 #include <nlohmann/json.hpp>
@@ -16,33 +17,33 @@ namespace {
 class PlainLines : public LineWriter {
 public:
     PlainLines(Explain explain, Language language) : explain_(explain), language_(language) {}
-    bool NeedsValue() const override { return false; }
     void Write(std::string_view, const NumberOutcome& outcome, long lineNumber, OutputBuffer& out,
                OutputBuffer& err) const override
     {
         // A notice that stopped its number is said once, as its error.
-        if (!outcome.stoppedByNotice)
-            for (const Said& notice : outcome.notices) {
+        if (outcome.stop != Stop::AtFirstNotice)
+            for (const Message& notice : outcome.conversion.read.notices) {
                 if (lineNumber > 0) {
                     err.Write(std::to_string(lineNumber));
                     err.Write(": ");
                 }
-                err.Write(notice.text);
+                err.Write(MessageText(notice, language_));
                 err.EndLine();
             }
         if (!outcome.HasResult()) {
             out.Write("error: ");
-            if (outcome.error) out.Write(outcome.error->text);
+            out.Write(outcome.ErrorText(language_));
             return;
         }
-        if (outcome.ratio) {
-            out.Write(*outcome.ratio);
+        const WrittenNumber& written = outcome.conversion.written;
+        if (written.ratio) {
+            out.Write(*written.ratio);
             return;
         }
-        out.Write(*outcome.whole);
+        out.Write(*written.whole);
         if (!outcome.WholeOnly()) {
-            out.Write('.');
-            for (std::string_view piece : FractionTextPieces(*outcome.fraction)) out.Write(piece);
+            out.Write(kRadixPoint);
+            for (std::string_view piece : FractionTextPieces(*written.fraction)) out.Write(piece);
         }
         if (outcome.working)
             for (const std::string& line : WorkingLines(*outcome.working, explain_, language_)) {
@@ -63,32 +64,46 @@ private:
 // P/Q, and the parts are null. Each notice, and the error, is {"code", "text"}.
 class JsonLines : public LineWriter {
     using Json = nlohmann::ordered_json;
-    static Json Saying(const Said& said) { return {{"code", said.code}, {"text", said.text}}; }
+    Json Saying(const Message& message, std::string text) const
+    {
+        return {{"code", MessageCode(message.id)}, {"text", std::move(text)}};
+    }
 
 public:
-    JsonLines(bool sayCut, Explain explain) : sayCut_(sayCut), explain_(explain) {}
-    bool NeedsValue() const override { return true; }
+    JsonLines(bool sayCut, Explain explain, Language language) : sayCut_(sayCut), explain_(explain), language_(language) {}
     void Write(std::string_view input, const NumberOutcome& outcome, long, OutputBuffer& out,
                OutputBuffer&) const override
     {
         const bool result = outcome.HasResult();
-        const std::string fraction = outcome.fraction ? FractionText(*outcome.fraction) : std::string();
+        // What a stopped number had written is no result of it.
+        const bool stopped = outcome.stop == Stop::AtFirstNotice;
+        const WrittenNumber& written = outcome.conversion.written;
+        const std::optional<std::string> whole = stopped ? std::nullopt : written.whole;
+        const std::optional<WrittenFraction> fraction = stopped ? std::nullopt : written.fraction;
+        const std::string fractionText = fraction ? FractionText(*fraction) : std::string();
         Json line;
         line["input"] = std::string(input);
         line["result"] = !result               ? Json(nullptr)
-                         : outcome.ratio       ? Json(*outcome.ratio)
-                         : outcome.WholeOnly() ? Json(*outcome.whole)
-                                               : Json(JoinNumber(*outcome.whole, fraction));
-        line["whole"] = outcome.whole ? Json(*outcome.whole) : Json(nullptr);
-        line["fraction"] = outcome.fraction ? Json(fraction) : Json(nullptr);
-        line["non_recurring"] = outcome.fraction ? Json(outcome.fraction->nonRecurring) : Json(nullptr);
-        line["recurring"] = outcome.fraction ? Json(outcome.fraction->recurring) : Json(nullptr);
-        if (sayCut_) line["cut"] = outcome.fraction ? Json(outcome.fraction->cut) : Json(nullptr);
-        line["numerator"] = outcome.value ? Json(outcome.value->numerator) : Json(nullptr);
-        line["denominator"] = outcome.value ? Json(outcome.value->denominator) : Json(nullptr);
+                         : written.ratio       ? Json(*written.ratio)
+                         : outcome.WholeOnly() ? Json(*whole)
+                                               : Json(JoinNumber(*whole, fractionText));
+        line["whole"] = whole ? Json(*whole) : Json(nullptr);
+        line["fraction"] = fraction ? Json(fractionText) : Json(nullptr);
+        line["non_recurring"] = fraction ? Json(fraction->nonRecurring) : Json(nullptr);
+        line["recurring"] = fraction ? Json(fraction->recurring) : Json(nullptr);
+        if (sayCut_) line["cut"] = fraction ? Json(fraction->cut) : Json(nullptr);
+        // Decimal digits of a long value cost more than the conversion
+        // itself, so they are made only here.
+        const std::optional<DecimalRatio> value =
+            outcome.ValueIsTheNumbers() ? std::optional(outcome.conversion.value->LowestTerms()) : std::nullopt;
+        line["numerator"] = value ? Json(value->numerator) : Json(nullptr);
+        line["denominator"] = value ? Json(value->denominator) : Json(nullptr);
         Json& notices = line["notices"] = Json::array();
-        for (const Said& notice : outcome.notices) notices.push_back(Saying(notice));
-        line["error"] = outcome.error ? Saying(*outcome.error) : Json(nullptr);
+        const std::vector<Message>& read = outcome.conversion.read.notices;
+        for (std::size_t k = 0; k < (stopped ? 1 : read.size()); ++k)
+            notices.push_back(Saying(read[k], MessageText(read[k], language_)));
+        const Message* error = outcome.Error();
+        line["error"] = error ? Saying(*error, outcome.ErrorText(language_)) : Json(nullptr);
         if (explain_ != Explain::None)
             line["working"] = outcome.working ? WorkingJson(*outcome.working, explain_) : Json(nullptr);
         out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -97,6 +112,7 @@ public:
 private:
     bool sayCut_;
     Explain explain_;
+    Language language_;
 };
 
 }  // namespace
@@ -105,7 +121,8 @@ std::unique_ptr<LineWriter> MakeLineWriter(const Options& options)
 {
     switch (options.format) {
     case OutputFormat::Json:
-        return std::make_unique<JsonLines>(options.writing.form == ResultForm::FirstDigits, options.explain);
+        return std::make_unique<JsonLines>(options.writing.form == ResultForm::FirstDigits, options.explain,
+                                           options.language);
     case OutputFormat::Plain:
         break;
     }

@@ -14,8 +14,6 @@ namespace zunabi::cli {
 class LineWriter {
 public:
     virtual ~LineWriter() = default;
-    // Whether the outcomes must carry the exact value.
-    virtual bool NeedsValue() const = 0;
     // The number's line on out, without its newline, and whatever the format
     // says elsewhere. lineNumber is 0 for a number of the command line.
     virtual void Write(std::string_view input, const NumberOutcome& outcome, long lineNumber, OutputBuffer& out,

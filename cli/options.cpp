@@ -1,5 +1,9 @@
 #include "cli/options.h"
 
+#include "any_size/any_size_conversion.h"
+#include "notation/int_text.h"
+#include "window_model/window_conversion.h"
+
 #include <optional>
 
 namespace zunabi::cli {
@@ -56,17 +60,162 @@ constexpr const char* kRatioOrDigits = "give --ratio or --digits, not both";
 constexpr const char* kWindowOrUnbounded = "give --window or --unbounded, not both";
 constexpr const char* kRatioOrExplain = "give --ratio or --explain, not both";
 
-struct Flag {
-    const char* name;
-    bool Options::*member;
-};
-constexpr Flag kFlags[] = {{"--strict", &Options::strict}, {"--line-buffered", &Options::lineBuffered}};
-
 // "-5.3" and "-.5" are numbers: no option begins with a digit or a point.
 bool IsNumber(const std::string& arg)
 {
     return arg.empty() || arg[0] != '-' || (arg.size() > 1 && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.'));
 }
+
+// An option as given: its name, and the value after "=" if it had one.
+struct GivenOption {
+    std::string name;
+    std::optional<std::string> value;
+};
+
+GivenOption SplitOption(const std::string& arg)
+{
+    if (const auto eq = arg.find('='); eq != std::string::npos && arg.starts_with("--"))
+        return {arg.substr(0, eq), arg.substr(eq + 1)};
+    return {arg, std::nullopt};
+}
+
+// The command line read argument by argument into the options, then checked
+// as a whole; the first problem met is the one said.
+class Parser {
+public:
+    Parser(const std::vector<std::string>& args, Language language) : args_(args) { options_.language = language; }
+
+    Command Parse()
+    {
+        for (next_ = 0; next_ < args_.size();)
+            if (std::optional<UsageError> problem = Take(args_[next_++])) return *problem;
+        if (std::optional<UsageError> problem = CheckTogether()) return *problem;
+        ChooseMode();
+        FixRadices();
+        return options_;
+    }
+
+private:
+    std::optional<UsageError> Take(const std::string& arg)
+    {
+        if (optionsEnded_ || IsNumber(arg)) {
+            options_.numbers.push_back(arg);
+            return std::nullopt;
+        }
+        if (arg == "--") {
+            optionsEnded_ = true;
+            return std::nullopt;
+        }
+        GivenOption option = SplitOption(arg);
+        if (option.name == "--strict" || option.name == "--line-buffered" || option.name == "--json" ||
+            option.name == "--ratio" || option.name == "--window" || option.name == "--unbounded")
+            return TakeSwitch(option);
+        if (option.name == "--explain") return TakeExplain(option);
+        if (option.name == kMaxDigitsOption || option.name == kDigitsOption) return TakeCount(option);
+        if (option.name == "--to" || option.name == "--from") return TakeRadix(option);
+        return UsageError{"unknown option '" + arg + "'"};
+    }
+
+    // An option that takes no value.
+    std::optional<UsageError> TakeSwitch(const GivenOption& option)
+    {
+        if (option.value) return UsageError{"option '" + option.name + "' takes no value"};
+        if (option.name == "--strict") options_.notices = NoticeRule::Stop;
+        if (option.name == "--line-buffered") options_.flushing = Flushing::EveryLine;
+        if (option.name == "--json") options_.format = OutputFormat::Json;
+        if (option.name == "--window") window_ = true;
+        if (option.name == "--unbounded") unbounded_ = true;
+        if (option.name == "--ratio") {
+            if (options_.writing.form == ResultForm::FirstDigits) return UsageError{kRatioOrDigits};
+            options_.writing.form = ResultForm::Ratio;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> TakeExplain(const GivenOption& option)
+    {
+        if (option.value && *option.value != "all") return UsageError{"option '--explain' takes 'all' or no value"};
+        options_.explain = option.value ? Explain::All : Explain::Readable;
+        return std::nullopt;
+    }
+
+    // The option's value: after "=", or the next argument.
+    std::optional<std::string> ValueOf(const GivenOption& option)
+    {
+        if (option.value) return option.value;
+        if (next_ == args_.size()) return std::nullopt;
+        return args_[next_++];
+    }
+
+    std::optional<UsageError> TakeCount(const GivenOption& option)
+    {
+        const std::string quoted = "option '" + option.name + "'";
+        const std::optional<std::string> value = ValueOf(option);
+        if (!value) return UsageError{quoted + " needs a count"};
+        const Expected<std::uint64_t> count = CountFromText(*value, quoted);
+        if (!count) return UsageError{MessageText(count.Error(), Language::English)};
+        if (option.name == kMaxDigitsOption) {
+            maxDigits_ = *count;
+            return std::nullopt;
+        }
+        if (options_.writing.form == ResultForm::Ratio) return UsageError{kRatioOrDigits};
+        options_.writing = {ResultForm::FirstDigits, *count};
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> TakeRadix(const GivenOption& option)
+    {
+        std::optional<GivenRadix>& given = option.name == "--to" ? options_.to : options_.from;
+        if (given) return UsageError{"give " + option.name + " only once"};
+        const std::optional<std::string> value = ValueOf(option);
+        if (!value) return UsageError{"option '" + option.name + "' needs a radix"};
+        given = GivenRadix{*value, RadixFromText(*value)};
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> CheckTogether() const
+    {
+        if (!options_.from && !options_.to) return UsageError{"give --to N or --from N"};
+        if (window_ && unbounded_) return UsageError{kWindowOrUnbounded};
+        if (options_.explain != Explain::None && options_.writing.form == ResultForm::Ratio)
+            return UsageError{kRatioOrExplain};
+        // The window's own limits stop its fractions; no cap of ours applies.
+        if (maxDigits_ && window_)
+            return UsageError{std::string("option '") + kMaxDigitsOption + "' does not apply with --window"};
+        return std::nullopt;
+    }
+
+    // Once, for every number of the run.
+    void ChooseMode()
+    {
+        if (window_) {
+            options_.mode = WindowMode();
+            options_.limitsHint = LimitsHint::OnFirstStop;
+        } else {
+            options_.mode = AnySizeMode({maxDigits_.value_or(kDefaultMaxDigits), kMaxDigitsOption});
+        }
+    }
+
+    void FixRadices()
+    {
+        // The radix that is no integer first stops every number, --from's before --to's.
+        for (const std::optional<GivenRadix>* given : {&options_.from, &options_.to})
+            if (*given && !(*given)->choice) {
+                options_.radices = Unexpected{(*given)->choice.Error()};
+                return;
+            }
+        options_.radices = RadixPair{options_.from ? options_.from->choice->radix : kDecimalRadix,
+                                     options_.to ? options_.to->choice->radix : kDecimalRadix};
+    }
+
+    const std::vector<std::string>& args_;
+    std::size_t next_ = 0;
+    Options options_;
+    bool optionsEnded_ = false;
+    bool window_ = false;
+    bool unbounded_ = false;
+    std::optional<std::uint64_t> maxDigits_;
+};
 
 }  // namespace
 
@@ -84,97 +233,7 @@ Command ParseCommandLine(const std::vector<std::string>& args, Language language
         if (arg == "--help" || arg == "-h") return ShowHelp{};
         if (arg == "--version") return ShowVersion{};
     }
-
-    Options options;
-    options.language = language;
-    bool haveMaxDigits = false, haveWindow = false, haveUnbounded = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || IsNumber(arg)) {
-            options.numbers.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string name = arg;
-        std::optional<std::string> value;
-        if (const auto eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
-            name = arg.substr(0, eq);
-            value = arg.substr(eq + 1);
-        }
-
-        bool isFlag = false;
-        for (const Flag& flag : kFlags) {
-            if (name != flag.name) continue;
-            if (value) return UsageError{"option '" + name + "' takes no value"};
-            options.*flag.member = true;
-            isFlag = true;
-        }
-        if (isFlag) continue;
-        if (name == "--json" || name == "--ratio" || name == "--window" || name == "--unbounded") {
-            if (value) return UsageError{"option '" + name + "' takes no value"};
-            if (name == "--json") options.format = OutputFormat::Json;
-            if (name == "--window") haveWindow = true;
-            if (name == "--unbounded") haveUnbounded = true;
-            if (name == "--ratio") {
-                if (options.writing.form == ResultForm::FirstDigits) return UsageError{kRatioOrDigits};
-                options.writing.form = ResultForm::Ratio;
-            }
-            continue;
-        }
-
-        if (name == "--explain") {
-            if (value && *value != "all") return UsageError{"option '--explain' takes 'all' or no value"};
-            options.explain = value ? Explain::All : Explain::Readable;
-            continue;
-        }
-        if (name == kMaxDigitsOption || name == kDigitsOption) {
-            const std::string quoted = "option '" + name + "'";
-            if (!value) {
-                if (i + 1 == args.size()) return UsageError{quoted + " needs a count"};
-                value = args[++i];
-            }
-            const Expected<std::uint64_t> count = CountFromText(*value, quoted);
-            if (!count) return UsageError{MessageText(count.Error(), Language::English)};
-            if (name == kMaxDigitsOption) {
-                options.maxDigits.digits = *count;
-                haveMaxDigits = true;
-            } else {
-                if (options.writing.form == ResultForm::Ratio) return UsageError{kRatioOrDigits};
-                options.writing = {ResultForm::FirstDigits, *count};
-            }
-            continue;
-        }
-        if (name != "--to" && name != "--from") return UsageError{"unknown option '" + arg + "'"};
-        std::optional<GivenRadix>& given = name == "--to" ? options.to : options.from;
-        if (given) return UsageError{"give " + name + " only once"};
-        if (!value) {
-            if (i + 1 == args.size()) return UsageError{"option '" + name + "' needs a radix"};
-            value = args[++i];
-        }
-        given = GivenRadix{*value, RadixFromText(*value)};
-    }
-    if (!options.from && !options.to) return UsageError{"give --to N or --from N"};
-    if (haveWindow && haveUnbounded) return UsageError{kWindowOrUnbounded};
-    if (options.explain != Explain::None && options.writing.form == ResultForm::Ratio)
-        return UsageError{kRatioOrExplain};
-    options.unbounded = !haveWindow;
-    // The window's own limits stop its fractions; no cap of ours applies.
-    if (haveMaxDigits && haveWindow)
-        return UsageError{std::string("option '") + kMaxDigitsOption + "' does not apply with --window"};
-
-    // The radix that is no integer first stops every number, --from's before --to's.
-    for (const std::optional<GivenRadix>* given : {&options.from, &options.to})
-        if (*given && !(*given)->choice) {
-            options.radices = Unexpected{(*given)->choice.Error()};
-            return options;
-        }
-    options.radices = RadixPair{options.from ? options.from->choice->radix : kDecimalRadix,
-                                options.to ? options.to->choice->radix : kDecimalRadix};
-    return options;
+    return Parser(args, language).Parse();
 }
 
 }  // namespace zunabi::cli

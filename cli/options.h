@@ -1,14 +1,14 @@
 // zunabi-cli's command line.
 #pragma once
 
+#include "cli/fd_io.h"
 #include "cli/working_text.h"
-#include "notation/conversion_types.h"
+#include "conversion/mode.h"
 #include "notation/radix.h"
-#include "text/errors.h"
+#include "notation/written_number.h"
 #include "text/expected.h"
-#include "notation/int_text.h"
+#include "text/messages.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,11 +22,19 @@ inline constexpr const char* kMaxDigitsOption = "--max-digits";
 inline constexpr const char* kDigitsOption = "--digits";
 
 // What each number's line looks like.
-enum class OutputFormat { Plain, Json };
+enum class OutputFormat : std::uint8_t { Plain, Json };
+
+// What a notice does to its number: nothing more, or stop it as an error
+// (--strict).
+enum class NoticeRule : std::uint8_t { GoOn, Stop };
+
+// Whether the first overflow or range error of a run says what lifts the
+// window's limits: with --window.
+enum class LimitsHint : std::uint8_t { None, OnFirstStop };
 
 // A radix as given with --to or --from, fixed as the window fixes its own:
-// put back to 16 outside 2 to 36; a text that is no integer is every
-// number's error.
+// put back to 16 outside kMinRadix to kMaxRadix; a text that is no integer
+// is every number's error.
 struct GivenRadix {
     std::string text;
     Expected<RadixChoice> choice{RadixChoice{}};
@@ -39,12 +47,13 @@ struct Options {
     std::optional<GivenRadix> to;
     Expected<RadixPair> radices{RadixPair{kDecimalRadix, kDecimalRadix}};  // fixed once, from the two
     std::vector<std::string> numbers;  // none: read standard input
-    bool strict = false;               // a notice stops its number as an error does
+    NoticeRule notices = NoticeRule::GoOn;
     OutputFormat format = OutputFormat::Plain;
-    bool lineBuffered = false;         // flush after every line
-    bool unbounded = true;             // any size, a sign, either case; --window: the window's 32 bits
-    DigitCap maxDigits{kDefaultMaxDigits, kMaxDigitsOption};  // of a fraction, in the any-size mode
-    Writing writing;                   // exact, the first --digits N, or --ratio
+    Flushing flushing = Flushing::WhenFull;  // every line with --line-buffered
+    // Any size under --max-digits, or with --window the window's 32 bits.
+    Mode mode;
+    LimitsHint limitsHint = LimitsHint::None;
+    Writing writing;                         // exact, the first --digits N, or --ratio
     Language language = Language::English;  // of the notices and errors
     Explain explain = Explain::None;        // the working after each result
 };

@@ -2,7 +2,7 @@
 // two rows they form.
 #pragma once
 
-#include "notation/conversion_types.h"
+#include "notation/radix.h"
 
 #include <array>
 #include <cstddef>

@@ -6,9 +6,10 @@
 // expansion of the value read; and that the commands' way without
 // exceptions does and returns the same as the way that throws.
 #include "fields/conversion_commands.h"
+#include "window_model/window_conversion.h"
 #include "notation/alphabet.h"
 #include "memory_fields.h"
-#include "text/errors.h"
+#include "fields/window_errors.h"
 #include "reference/reference.h"
 
 #include <array>
@@ -144,7 +145,7 @@ void Check(const std::array<std::string, zunabi::kFieldCount>& texts, Direction 
     Recorder returned;
     for (Field field : zunabi::kAllFields) returned.memory.SetText(field, texts[zunabi::FieldIndex(field)]);
     const std::optional<zunabi::Message> error =
-        zunabi::ConvertFields(direction, returned.fields, returned, zunabi::WindowModel()).written.error;
+        zunabi::ConvertFields(direction, returned.fields, returned, zunabi::WindowMode()).error;
     const Outcome returnedOutcome = !error                                            ? Outcome::Done
                                     : error->id == zunabi::MessageId::NotAnInteger ? Outcome::ConvertError
                                     : error->id == zunabi::MessageId::IntOverflow  ? Outcome::Overflow

@@ -8,6 +8,7 @@
 #include "text/notice_sink.h"
 #include "reference/big_reference.h"
 #include "any_size/big_number.h"
+#include "any_size_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,17 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string fraction = newline == std::string::npos ? "" : input.substr(newline + 1);
 
     CountedNotices notices;
-    const mpq_class value = zunabi::ReadBigNumber(from, whole, fraction, notices);
+    const mpq_class value = ReadBigNumber(from, whole, fraction, notices);
     const zunabi::reference::BigRead model = zunabi::reference::ReadBigText(from, whole, fraction);
     if (value != model.value) Fail("value read");
     if (notices.count != model.notices) Fail("notices");
 
     // Read with common factors left in, the same number is written the same.
     CountedNotices again;
-    const zunabi::BigRatio ratio = zunabi::ReadBigRatio(from, whole, fraction, again);
-    const zunabi::WrittenNumber fromRatio = zunabi::WriteBigNumber(to, ratio, cap);
+    const zunabi::BigRatio ratio = ReadBigRatio(from, whole, fraction, again);
+    const BigWritten fromRatio = WriteBigNumber(to, ratio, cap);
 
-    const zunabi::WrittenNumber text = zunabi::WriteBigNumber(to, value, cap);
+    const BigWritten text = WriteBigNumber(to, value, cap);
     const std::optional<std::size_t> length = zunabi::reference::ExpansionLength(to, value, cap.digits);
     if (text.error) {
         if (text.error->id != zunabi::MessageId::DigitLimit) Fail("an error other than the cap's");
@@ -70,13 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!problem.empty()) Fail(problem + ": " + written.substr(0, 80));
 
     CountedNotices none;
-    if (zunabi::ReadBigNumber(to, signedWhole, written == "0" ? "" : written, none) != value || none.count != 0)
+    if (ReadBigNumber(to, signedWhole, written == "0" ? "" : written, none) != value || none.count != 0)
         Fail("does not read back");
 
     // Two ways to the first digits: unrolled from the period, and at once.
     const std::uint64_t count = 1 + data[2] % 64;
     const zunabi::BigRatio exact{value.get_num(), value.get_den()};
-    const zunabi::WrittenNumber first = zunabi::WriteBigDigits(to, exact, count);
+    const BigWritten first = WriteBigDigits(to, exact, count);
     if (!first.Complete() || first.whole != text.whole ||
         *first.fraction != zunabi::FirstDigits(*text.fraction, count))
         Fail("the first digits are not the expansion's");
@@ -84,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string asRatio = zunabi::BigRatioText(to, exact);
     const std::size_t mark = asRatio.find('/');
     const zunabi::Expected<zunabi::BigRatio> back =
-        zunabi::ReadBigQuotient(to, asRatio.substr(0, mark), asRatio.substr(mark + 1), none);
+        ReadBigQuotient(to, asRatio.substr(0, mark), asRatio.substr(mark + 1), none);
     if (!back || mpq_class(back->numerator, back->denominator) != value || none.count != 0)
         Fail("P/Q does not read back");
     return 0;

@@ -23,26 +23,25 @@ static_assert(kMinRadix == 2 && static_cast<std::size_t>(kMaxRadix) == DigitChar
 
 constexpr bool IsRadix(std::int32_t radix) { return radix >= kMinRadix && radix <= kMaxRadix; }
 
+// The notation's marks besides the digits.
+inline constexpr char kRadixPoint = '.';
+inline constexpr char kRecurringMark = '\'';  // in front of the digits that recur
+inline constexpr char kRatioMark = '/';        // between P and Q
+inline constexpr char kMinusSign = '-';        // in front of a negative number
+
 // The window takes upper-case letters only; the any-size mode either case.
 enum class LetterCase : std::uint8_t { UpperOnly, Either };
 
 namespace detail {
 
-// The alphabet position of every byte, -1 for a byte that is not in it;
-// lower-case letters only in the second table.
-constexpr std::array<std::int8_t, 256> DigitTable(LetterCase letters)
-{
+// The alphabet position of every byte, -1 for a byte that is not in it.
+inline constexpr std::array<std::int8_t, 256> kDigitOf = [] {
     std::array<std::int8_t, 256> table{};
     table.fill(-1);
-    for (std::size_t j = 0; j < DigitChars.size(); ++j) {
-        const auto c = static_cast<unsigned char>(DigitChars[j]);
-        table[c] = static_cast<std::int8_t>(j);
-        if (letters == LetterCase::Either && c >= 'A' && c <= 'Z') table[c - 'A' + 'a'] = static_cast<std::int8_t>(j);
-    }
+    for (std::size_t j = 0; j < DigitChars.size(); ++j)
+        table[static_cast<unsigned char>(DigitChars[j])] = static_cast<std::int8_t>(j);
     return table;
-}
-inline constexpr auto kUpperDigits = DigitTable(LetterCase::UpperOnly);
-inline constexpr auto kEitherDigits = DigitTable(LetterCase::Either);
+}();
 
 }  // namespace detail
 
@@ -52,8 +51,8 @@ inline constexpr auto kEitherDigits = DigitTable(LetterCase::Either);
 // case rule takes either.
 inline int DigitValue(std::int32_t radix, char c, LetterCase letters = LetterCase::UpperOnly) noexcept
 {
-    const auto& table = letters == LetterCase::UpperOnly ? detail::kUpperDigits : detail::kEitherDigits;
-    const int value = table[static_cast<unsigned char>(c)];
+    if (letters == LetterCase::Either && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const int value = detail::kDigitOf[static_cast<unsigned char>(c)];
     return value < radix ? value : -1;
 }
 
@@ -65,25 +64,25 @@ std::string UpperDigits(std::string_view digits);
 // writers take out of a fraction before anything costly, and what says how
 // many digits come before a recurring part.
 struct RadixPrime {
-    std::uint32_t prime;
-    unsigned times;
+    std::uint8_t prime;
+    std::uint8_t times;
 };
 
 namespace detail {
 
 struct PrimesOfRadix {
     std::array<RadixPrime, 3> primes{};
-    std::size_t count = 0;
+    std::uint8_t count = 0;
 };
 
 inline constexpr auto kRadixPrimes = [] {
     std::array<PrimesOfRadix, kMaxRadix + 1> table{};
-    for (std::uint32_t radix = kMinRadix; radix <= static_cast<std::uint32_t>(kMaxRadix); ++radix) {
-        PrimesOfRadix& entry = table[radix];
-        for (std::uint32_t rest = radix, prime = 2; rest > 1; ++prime) {
-            unsigned times = 0;
+    for (int radix = kMinRadix; radix <= kMaxRadix; ++radix) {
+        PrimesOfRadix& entry = table[static_cast<std::size_t>(radix)];
+        for (int rest = radix, prime = 2; rest > 1; ++prime) {
+            std::uint8_t times = 0;
             for (; rest % prime == 0; rest /= prime) ++times;
-            if (times > 0) entry.primes[entry.count++] = {prime, times};
+            if (times > 0) entry.primes[entry.count++] = {static_cast<std::uint8_t>(prime), times};
         }
     }
     return table;
@@ -91,7 +90,7 @@ inline constexpr auto kRadixPrimes = [] {
 
 }  // namespace detail
 
-// For a radix from 2 to 36.
+// For a radix from kMinRadix to kMaxRadix.
 inline std::span<const RadixPrime> RadixPrimes(std::int32_t radix)
 {
     const detail::PrimesOfRadix& entry = detail::kRadixPrimes[static_cast<std::size_t>(radix)];

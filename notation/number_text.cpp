@@ -1,13 +1,15 @@
 #include "notation/number_text.h"
 
+#include "notation/alphabet.h"
 #include "notation/scan.h"
 #include "notation/typed_text.h"
+#include "notation/written_fraction.h"
 
 namespace zunabi {
 
 NumberParts SplitNumber(std::string_view text)
 {
-    const std::size_t point = text.find('.');
+    const std::size_t point = text.find(kRadixPoint);
     if (point == std::string_view::npos) return {text, {}};
     return {text.substr(0, point), text.substr(point + 1)};
 }
@@ -19,7 +21,7 @@ std::string LatexNumber(std::string_view whole, std::string_view fraction)
     const bool cut = fraction.ends_with(kGoesOn);
     if (cut) fraction.remove_suffix(kGoesOn.size());
     const MarkSplit split = SplitAtMark(fraction);
-    text += '.';
+    text += kRadixPoint;
     text += split.before;
     if (split.marked) {
         text += "\\overline{";
@@ -51,10 +53,10 @@ Separator FindSeparator(std::string_view text, char ascii, std::string_view full
 NumberText ReadNumberText(std::string_view text, Typing typing)
 {
     const Separator mark = FindSeparator(text, kRatioMark, kFullWidthSolidus, typing);
-    if (mark.at != std::string_view::npos) return {text.substr(0, mark.at), text.substr(mark.at + mark.length), true};
-    const Separator point = FindSeparator(text, '.', kFullWidthPoint, typing);
-    if (point.at == std::string_view::npos) return {text, {}, false};
-    return {text.substr(0, point.at), text.substr(point.at + point.length), false};
+    if (mark.at != std::string_view::npos) return RatioText{text.substr(0, mark.at), text.substr(mark.at + mark.length)};
+    const Separator point = FindSeparator(text, kRadixPoint, kFullWidthPoint, typing);
+    if (point.at == std::string_view::npos) return PointText{text, {}, RadixPointIn::None};
+    return PointText{text.substr(0, point.at), text.substr(point.at + point.length), RadixPointIn::Text};
 }
 
 std::string JoinNumber(std::string_view whole, std::string_view fraction)
@@ -62,7 +64,7 @@ std::string JoinNumber(std::string_view whole, std::string_view fraction)
     std::string text;
     text.reserve(whole.size() + 1 + fraction.size());
     text += whole;
-    text += '.';
+    text += kRadixPoint;
     text += fraction;
     return text;
 }

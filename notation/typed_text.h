@@ -37,6 +37,10 @@ public:
     // notice to name what was typed; at <= Text().size().
     std::string_view Typed(std::size_t at) const;
 
+    // Whether Text() is the typed text itself: nothing forgiven, no blank
+    // around it.
+    bool AsTyped(std::string_view typed) const { return text_.data() == typed.data() && text_.size() == typed.size(); }
+
 private:
     std::string_view typed_;  // without the blanks around it
     std::string forgiven_;    // empty while typed_ needs no forgiving

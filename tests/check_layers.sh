@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fails when an include points up the layers, and when a Qt header appears
 # below ui/. The layers, each allowed what it names:
-#   text/ <- notation/ <- window_model/ <- fields/ <- ui/
-#            notation/ <- any_size/ <- working/ <- cli/, web/
-# with cli/ and web/ reaching fields/ too.
+#   text/ <- notation/ <- conversion/ <- window_model/ <- fields/ <- ui/
+#                         conversion/ <- any_size/ <- working/ <- cli/, web/
+# with cli/ and web/ reaching window_model/ and fields/ too. The window's
+# side never reaches any_size/: it links no big numbers.
 # Usage: check_layers.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
@@ -12,16 +13,17 @@ allowed() {
   case $1 in
     text) echo "text" ;;
     notation) echo "text notation" ;;
-    window_model) echo "text notation window_model" ;;
-    fields) echo "text notation window_model fields" ;;
-    any_size) echo "text notation any_size" ;;
-    working) echo "text notation any_size working" ;;
-    cli) echo "text notation window_model fields any_size working cli" ;;
-    ui) echo "text notation window_model fields ui" ;;
-    web) echo "text notation window_model fields any_size working web" ;;
+    conversion) echo "text notation conversion" ;;
+    window_model) echo "text notation conversion window_model" ;;
+    fields) echo "text notation conversion window_model fields" ;;
+    any_size) echo "text notation conversion any_size" ;;
+    working) echo "text notation conversion any_size working" ;;
+    cli) echo "text notation conversion window_model fields any_size working cli" ;;
+    ui) echo "text notation conversion window_model fields ui" ;;
+    web) echo "text notation conversion window_model fields any_size working web" ;;
   esac
 }
-for layer in text notation window_model fields any_size working cli ui web; do
+for layer in text notation conversion window_model fields any_size working cli ui web; do
   ok=$(allowed "$layer")
   while IFS=: read -r file _ include; do
     target=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$include")

@@ -1,4 +1,5 @@
 #include "fields/conversion_commands.h"
+#include "fields/window_errors.h"
 #include "window_model/window_conversion.h"
 #include "notation/number_text.h"
 #include "memory_fields.h"
@@ -193,32 +194,23 @@ TEST_P(BothWays, SameEffectsAndError)
                                                                                               : typeid(ERangeError);
         EXPECT_EQ(typeid(e), expected);
     }
-    std::optional<zunabi::WrittenNumber> written;
-    const zunabi::NumberCommand model = zunabi::WindowModel();
-    const zunabi::FieldsConversion result = zunabi::ConvertFields(
-        row.direction, returned, returned,
-        [&written, &model](zunabi::RadixPair radices, const zunabi::NumberText& number, zunabi::NoticeSink& notices) {
-            zunabi::FieldsConversion conversion = model(radices, number, notices);
-            written = conversion.written;
-            return conversion;
-        });
-    const std::optional<zunabi::Message>& error = result.written.error;
+    const zunabi::Conversion result = zunabi::ConvertFields(row.direction, returned, returned, zunabi::WindowMode());
+    const std::optional<zunabi::Message>& error = result.error;
 
     EXPECT_EQ(returned.entries, thrown.entries);
     EXPECT_EQ(error, thrownError);
     EXPECT_EQ(error ? std::optional(error->id) : std::nullopt, row.error);
-    if (written) {
-        EXPECT_EQ(written->error, error);
-        const zunabi::Row& target = zunabi::TargetRow(row.direction);
-        if (written->whole) {
-            EXPECT_EQ(returned.Text(target.whole), *written->whole);
-        }
-        if (written->fraction) {
-            EXPECT_EQ(returned.Text(target.fraction), FractionText(*written->fraction));
-        }
-        EXPECT_EQ(written->Complete(), !error);
-    } else {
-        EXPECT_EQ(error ? std::optional(error->id) : std::nullopt, zunabi::MessageId::NotAnInteger)
+    const zunabi::WrittenNumber& written = result.written;
+    const zunabi::Row& target = zunabi::TargetRow(row.direction);
+    if (written.whole) {
+        EXPECT_EQ(returned.Text(target.whole), *written.whole);
+    }
+    if (written.fraction) {
+        EXPECT_EQ(returned.Text(target.fraction), FractionText(*written.fraction));
+    }
+    EXPECT_EQ(result.Complete(), !error);
+    if (error && error->id == zunabi::MessageId::NotAnInteger) {
+        EXPECT_FALSE(written.whole || written.fraction || result.value || !result.read.notices.empty())
             << "only the radix stops the command before the conversion";
     }
 }
@@ -278,13 +270,14 @@ class ValueCommand : public testing::TestWithParam<NumberCase> {};
 TEST_P(ValueCommand, WritesReadsAndStops)
 {
     const NumberCase& row = GetParam();
-    RecordingNotices notices;
-    const zunabi::WindowConversion result = zunabi::ConvertNumber(row.radices, {row.whole, row.fraction}, notices);
+    const zunabi::Conversion result =
+        zunabi::Convert(zunabi::WindowMode(), row.radices, zunabi::PointText{row.whole, row.fraction});
     EXPECT_EQ(result.written.whole, row.writtenWhole);
     EXPECT_EQ(result.written.fraction, row.writtenFraction);
-    EXPECT_EQ(result.value, row.value);
-    EXPECT_EQ(result.written.error ? std::optional(result.written.error->id) : std::nullopt, row.error);
-    EXPECT_EQ(notices.shown, row.notices);
+    EXPECT_EQ(result.value ? std::optional(*result.value->InWords()) : std::nullopt,
+              row.value ? std::optional(zunabi::AsWords(*row.value)) : std::nullopt);
+    EXPECT_EQ(result.error ? std::optional(result.error->id) : std::nullopt, row.error);
+    EXPECT_EQ(ShownTexts(result.read.notices), row.notices);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,39 +307,39 @@ TEST(PageFlow, UpperRowInItsOwnRadix)
     down.Put(Field::EditBase, "2");
     down.Put(Field::Edit10Seisuu, "B");
     down.Put(Field::Edit10Syousuu, "6");
-    const zunabi::FieldsConversion there =
-        zunabi::ConvertFields(zunabi::Direction::DecimalToRadix, down, down, zunabi::WindowModel(), 12);
+    const zunabi::Conversion there =
+        zunabi::ConvertFields(zunabi::Direction::DecimalToRadix, down, down, zunabi::WindowMode(), {}, 12);
     EXPECT_EQ(down.entries, (std::vector<std::string>{"Edit16Seisuu := 1011", "Edit16Syousuu := 1"}));
-    EXPECT_EQ(there.value, (zunabi::DecimalRatio{"23", "2"}));
+    EXPECT_EQ(there.value->LowestTerms(), (zunabi::DecimalRatio{"23", "2"}));
 
     FieldLog up;
     up.Put(Field::Edit16Seisuu, "FF");
     up.Put(Field::Edit16Syousuu, "8");
-    zunabi::ConvertFields(zunabi::Direction::RadixToDecimal, up, up, zunabi::WindowModel(), 12);
+    zunabi::ConvertFields(zunabi::Direction::RadixToDecimal, up, up, zunabi::WindowMode(), {}, 12);
     EXPECT_EQ(up.entries, (std::vector<std::string>{"Edit10Seisuu := 193", "Edit10Syousuu := 6"}));
 }
 
 TEST(PageFlow, ExactValueIntoTheUpperRow)
 {
     FieldLog start;
-    const zunabi::FieldsConversion value =
-        zunabi::ConvertValueToUpperRow("86419539/700", start, start, zunabi::WindowModel(), 10);
+    const zunabi::Conversion value =
+        zunabi::ConvertValueToUpperRow("86419539/700", start, start, zunabi::WindowMode(), {}, 10);
     EXPECT_EQ(start.entries, (std::vector<std::string>{"Edit10Seisuu := 123456", "Edit10Syousuu := 48'428571"}));
-    EXPECT_EQ(value.value, (zunabi::DecimalRatio{"86419539", "700"}));
+    EXPECT_EQ(value.value->LowestTerms(), (zunabi::DecimalRatio{"86419539", "700"}));
 
     FieldLog third;
-    zunabi::ConvertValueToUpperRow("1/3", third, third, zunabi::WindowModel(), 3);
+    zunabi::ConvertValueToUpperRow("1/3", third, third, zunabi::WindowMode(), {}, 3);
     EXPECT_EQ(third.entries, (std::vector<std::string>{"Edit10Seisuu := 0", "Edit10Syousuu := 1"}));
 
     FieldLog zero;
-    const zunabi::FieldsConversion stopped = zunabi::ConvertValueToUpperRow("1/0", zero, zero, zunabi::WindowModel(), 10);
+    const zunabi::Conversion stopped = zunabi::ConvertValueToUpperRow("1/0", zero, zero, zunabi::WindowMode(), {}, 10);
     EXPECT_TRUE(zero.entries.empty());
-    ASSERT_TRUE(stopped.written.error);
-    EXPECT_EQ(MessageText(*stopped.written.error), "分母が 0 です");
+    ASSERT_TRUE(stopped.error);
+    EXPECT_EQ(MessageText(*stopped.error), "分母が 0 です");
     EXPECT_FALSE(stopped.value);
 
     FieldLog range;
-    zunabi::ConvertValueToUpperRow("1/65537", range, range, zunabi::WindowModel(), 10);
+    zunabi::ConvertValueToUpperRow("1/65537", range, range, zunabi::WindowMode(), {}, 10);
     EXPECT_EQ(range.entries, (std::vector<std::string>{"Edit10Seisuu := 0"}));  // the range error then
 }
 

@@ -17,11 +17,11 @@ target_include_directories(zunabi_big_reference PUBLIC ${core_tests_dir})
 target_link_libraries(zunabi_big_reference PUBLIC PkgConfig::GMPXX)
 zunabi_target_options(zunabi_big_reference)
 
-zunabi_core_suite(platform_test SOURCES platform_test.cpp LIBS zunabi::notation)
-zunabi_core_suite(arith_test SOURCES whole_number_test.cpp recurring_fraction_test.cpp digit_step_test.cpp
+zunabi_core_suite(text_test SOURCES int_text_and_messages_test.cpp LIBS zunabi::notation)
+zunabi_core_suite(window_model_test SOURCES whole_number_test.cpp recurring_fraction_test.cpp digit_step_test.cpp
                   LIBS zunabi::window_model)
-zunabi_core_suite(converter_test SOURCES conversion_commands_test.cpp LIBS zunabi::fields)
-zunabi_core_suite(unbounded_test SOURCES unbounded_test.cpp dyadic_digits_test.cpp word_conversion_test.cpp
+zunabi_core_suite(fields_test SOURCES conversion_commands_test.cpp window_errors_test.cpp LIBS zunabi::fields)
+zunabi_core_suite(any_size_test SOURCES any_size_test.cpp dyadic_digits_test.cpp word_conversion_test.cpp
                   LIBS zunabi::any_size zunabi::big_reference)
 zunabi_core_suite(property_test SOURCES property_test.cpp LIBS zunabi::fields zunabi::reference)
 zunabi_core_suite(exact_values_test SOURCES exact_values_test.cpp

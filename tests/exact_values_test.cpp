@@ -6,7 +6,8 @@
 #include "reference/big_reference.h"
 #include "reference/reference.h"
 #include "test_support.h"
-#include "any_size/big_conversion.h"
+#include "any_size_support.h"
+#include "conversion_support.h"
 
 #include <optional>
 
@@ -32,15 +33,21 @@ mpq_class Lowest(const BigRatio& ratio)
     return value;
 }
 
+zunabi::Expected<NumberValue> ReadWindowNumber(int radix, const NumberText& number, zunabi::NoticeSink& notices)
+{
+    zunabi::NumberRead read;
+    return zunabi::ReadNumber(radix, number, read, notices);
+}
+
 mpq_class AsRational(const NumberValue& value)
 {
     mpq_class fraction(value.fraction.numerator, value.fraction.denominator);
     return fraction + value.whole;
 }
 
-std::optional<MessageId> ErrorId(const zunabi::WrittenNumber& written)
+std::optional<MessageId> ErrorId(const zunabi::Conversion& conversion)
 {
-    return written.error ? std::optional(written.error->id) : std::nullopt;
+    return conversion.error ? std::optional(conversion.error->id) : std::nullopt;
 }
 
 // P/Q read in both models: each part stops at its first unusable character
@@ -65,10 +72,10 @@ class RatioRead : public testing::TestWithParam<RatioCase> {};
 TEST_P(RatioRead, BothModels)
 {
     const RatioCase& row = GetParam();
-    const NumberText text{row.p, row.q, true};
+    const NumberText text = zunabi::RatioText{row.p, row.q};
 
     RecordingNotices windowNotices;
-    const zunabi::Expected<NumberValue> window = zunabi::ReadNumber(row.radix, text, windowNotices);
+    const zunabi::Expected<NumberValue> window = ReadWindowNumber(row.radix, text, windowNotices);
     if (row.window) {
         ASSERT_TRUE(window) << MessageText(window.Error());
         EXPECT_EQ(AsRational(*window), *row.window);
@@ -81,7 +88,7 @@ TEST_P(RatioRead, BothModels)
     }
 
     RecordingNotices bigNotices;
-    const zunabi::Expected<BigRatio> big = zunabi::ReadBigQuotient(row.radix, row.p, row.q, bigNotices);
+    const zunabi::Expected<BigRatio> big = ReadBigQuotient(row.radix, row.p, row.q, bigNotices);
     if (row.big) {
         ASSERT_TRUE(big) << MessageText(big.Error());
         EXPECT_EQ(Lowest(*big), *row.big);
@@ -120,15 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RatioRead, SignAndCaseInTheAnySizeMode)
 {
     RecordingNotices notices;
-    EXPECT_EQ(Lowest(ValueOf(zunabi::ReadBigQuotient(16, "-ff", "3", notices))), mpq_class(-85));
-    EXPECT_EQ(Lowest(ValueOf(zunabi::ReadBigQuotient(10, "-", "4", notices))), mpq_class(0));
+    EXPECT_EQ(Lowest(ValueOf(ReadBigQuotient(16, "-ff", "3", notices))), mpq_class(-85));
+    EXPECT_EQ(Lowest(ValueOf(ReadBigQuotient(10, "-", "4", notices))), mpq_class(0));
     EXPECT_EQ(notices.shown, std::vector<std::string>{});
     // Q takes no sign: its "-" stops it before a digit.
-    EXPECT_ERROR_MSG(zunabi::ReadBigQuotient(10, "1", "-4", notices), "分母が 0 です");
+    EXPECT_ERROR_MSG(ReadBigQuotient(10, "1", "-4", notices), "分母が 0 です");
     EXPECT_EQ(notices.shown, std::vector<std::string>{"- は使えません"});
 
     RecordingNotices windowNotices;
-    EXPECT_EQ(AsRational(ValueOf(zunabi::ReadNumber(16, {"-ff", "3", true}, windowNotices))), mpq_class(0));
+    EXPECT_EQ(AsRational(ValueOf(ReadWindowNumber(16, zunabi::RatioText{"-ff", "3"}, windowNotices))), mpq_class(0));
     EXPECT_EQ(windowNotices.shown, std::vector<std::string>{"- は使えません"});
 }
 
@@ -144,29 +151,29 @@ TEST(RatioWritten, ReadsBackInLowestTerms)
         SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to) + ": " + whole + "." + fraction);
 
         RecordingNotices notices;
-        const zunabi::BigConversion big =
-            zunabi::ConvertBigNumber({from, to}, {whole, fraction}, kCap, notices, {ResultForm::Ratio});
+        const zunabi::Conversion big =
+            ConvertBigNumber({from, to}, zunabi::PointText{whole, fraction}, kCap, notices, {ResultForm::Ratio});
         ASSERT_TRUE(big.written.ratio);
         const std::string& text = *big.written.ratio;
         const std::size_t mark = text.find('/');
         ASSERT_NE(mark, std::string::npos);
-        const BigRatio back = ValueOf(zunabi::ReadBigQuotient(to, text.substr(0, mark), text.substr(mark + 1), notices));
-        EXPECT_EQ(mpq_class(back.numerator, back.denominator), Lowest(*big.value)) << text << ": not in lowest terms";
+        const BigRatio back = ValueOf(ReadBigQuotient(to, text.substr(0, mark), text.substr(mark + 1), notices));
+        EXPECT_EQ(mpq_class(back.numerator, back.denominator), Rational(*big.value)) << text << ": not in lowest terms";
         EXPECT_EQ(gcd(back.numerator, back.denominator), 1) << text;
         EXPECT_TRUE(notices.shown.empty());
 
-        const zunabi::WindowConversion window =
-            zunabi::ConvertNumber({from, to}, {whole, fraction}, notices, {ResultForm::Ratio});
+        const zunabi::Conversion window =
+            ConvertNumber({from, to}, zunabi::PointText{whole, fraction}, notices, {ResultForm::Ratio});
         if (!window.value) continue;  // past the window's 32 bits
         EXPECT_EQ(window.written.ratio, text) << "the models write the same value otherwise";
     }
 
     RecordingNotices notices;
-    EXPECT_EQ(zunabi::ConvertBigNumber({10, 2}, {"-6", "4"}, kCap, notices, {ResultForm::Ratio}).written.ratio,
+    EXPECT_EQ(ConvertBigNumber({10, 2}, zunabi::PointText{"-6", "4"}, kCap, notices, {ResultForm::Ratio}).written.ratio,
               "-100000/101");  // -32/5
-    EXPECT_EQ(zunabi::ConvertBigNumber({12, 10}, {"0", "'7AB"}, kCap, notices, {ResultForm::Ratio}).written.ratio,
+    EXPECT_EQ(ConvertBigNumber({12, 10}, zunabi::PointText{"0", "'7AB"}, kCap, notices, {ResultForm::Ratio}).written.ratio,
               "1139/1727");
-    EXPECT_EQ(zunabi::ConvertNumber({10, 10}, {"0", ""}, notices, {ResultForm::Ratio}).written.ratio, "0/1");
+    EXPECT_EQ(ConvertNumber({10, 10}, zunabi::PointText{"0", ""}, notices, {ResultForm::Ratio}).written.ratio, "0/1");
 }
 
 // Any pair of radices: read in m, written in n exactly, read back in n; the
@@ -183,24 +190,25 @@ TEST(AnyPair, RoundTripsBetweenEveryPairOfAFewRadices)
                 const std::string fraction = gen.FractionText(from);
                 SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to) + ": " + whole + "." + fraction);
                 RecordingNotices notices;
-                const zunabi::BigConversion there =
-                    zunabi::ConvertBigNumber({from, to}, {whole, fraction}, kShortCap, notices);
+                const zunabi::Conversion there =
+                    ConvertBigNumber({from, to}, zunabi::PointText{whole, fraction}, kShortCap, notices);
                 // A period past the cap: nothing to compare.
-                if (ErrorId(there.written) == MessageId::DigitLimit) continue;
-                ASSERT_TRUE(there.written.Complete());
-                const mpq_class value = Lowest(*there.value);
+                if (ErrorId(there) == MessageId::DigitLimit) continue;
+                ASSERT_TRUE(there.Complete());
+                const mpq_class value = Rational(*there.value);
                 const std::string written = FractionText(*there.written.fraction);
                 EXPECT_EQ(ref::BigNumberProblem(to, value, *there.written.whole, written), "");
-                const zunabi::BigConversion back = zunabi::ConvertBigNumber(
-                    {to, from}, {*there.written.whole, written == "0" ? "" : written}, kCap, notices);
-                EXPECT_EQ(Lowest(*back.value), value);
+                const zunabi::Conversion back = ConvertBigNumber(
+                    {to, from}, zunabi::PointText{*there.written.whole, written == "0" ? "" : written}, kCap, notices);
+                EXPECT_EQ(Rational(*back.value), value);
                 EXPECT_TRUE(notices.shown.empty());
 
-                const zunabi::WindowConversion window = zunabi::ConvertNumber({from, to}, {whole, fraction}, notices);
-                if (!window.written.Complete()) continue;  // past the window's limits
-                EXPECT_EQ(AsRational(*window.value), value);
+                const zunabi::Conversion window = ConvertNumber({from, to}, zunabi::PointText{whole, fraction}, notices);
+                if (!window.Complete()) continue;  // past the window's limits
+                EXPECT_EQ(Rational(*window.value), value);
                 // A fraction worth 1 stays in the window's fraction field as the top digit recurring.
-                if (window.value->fraction.numerator == window.value->fraction.denominator) continue;
+                const NumberValue read = ValueOf(ReadWindowNumber(from, zunabi::PointText{whole, fraction}, notices));
+                if (read.fraction.numerator == read.fraction.denominator) continue;
                 EXPECT_EQ(window.written.whole, there.written.whole);
                 EXPECT_EQ(FractionText(*window.written.fraction), written);
             }
@@ -243,7 +251,7 @@ TEST_P(FirstDigits, AroundThePrePeriodAndThePeriod)
         const std::string expected = goesOn ? unrolled.substr(0, n) + "…" : exact.nonRecurring;
 
         EXPECT_EQ(FractionText(zunabi::FirstDigits(exact, n)), expected);
-        const zunabi::WrittenNumber big = zunabi::WriteBigDigits(row.radix, value, n);
+        const BigWritten big = WriteBigDigits(row.radix, value, n);
         ASSERT_TRUE(big.fraction);
         EXPECT_EQ(FractionText(*big.fraction), expected);
         EXPECT_EQ(big.fraction->cut, goesOn);
@@ -271,10 +279,10 @@ TEST(FirstDigits, TheLargestCount)
 
     // 0.4'9 is read with a 9 left in its denominator, and still ends.
     RecordingNotices notices;
-    const BigRatio half = zunabi::ReadBigRatio(10, "0", "4'9", notices);
-    EXPECT_EQ(FractionText(*zunabi::WriteBigDigits(10, half, most).fraction), "5");
-    EXPECT_EQ(FractionText(*zunabi::WriteBigDigits(2, {1, 1024}, most).fraction), "0000000001");
-    EXPECT_THROW(zunabi::WriteBigDigits(10, {1, 3}, most), std::bad_alloc);
+    const BigRatio half = ReadBigRatio(10, "0", "4'9", notices);
+    EXPECT_EQ(FractionText(*WriteBigDigits(10, half, most).fraction), "5");
+    EXPECT_EQ(FractionText(*WriteBigDigits(2, {1, 1024}, most).fraction), "0000000001");
+    EXPECT_THROW(WriteBigDigits(10, {1, 3}, most), std::bad_alloc);
 }
 
 // The forms through the commands: the window's errors stay its own, the
@@ -283,17 +291,17 @@ TEST(FirstDigits, ThroughTheCommands)
 {
     RecordingNotices notices;
     const Writing ten{ResultForm::FirstDigits, 10};
-    const zunabi::BigConversion binary = zunabi::ConvertBigNumber({10, 2}, {"0", "1"}, {5, "--max-digits"}, notices, ten);
+    const zunabi::Conversion binary = ConvertBigNumber({10, 2}, zunabi::PointText{"0", "1"}, {5, "--max-digits"}, notices, ten);
     EXPECT_EQ(binary.written.whole, "0");
     EXPECT_EQ(FractionText(*binary.written.fraction), "0001100110…");
-    const zunabi::BigConversion negative = zunabi::ConvertBigNumber({10, 10}, {"-2", "'3"}, kCap, notices, ten);
+    const zunabi::Conversion negative = ConvertBigNumber({10, 10}, zunabi::PointText{"-2", "'3"}, kCap, notices, ten);
     EXPECT_EQ(negative.written.whole, "-2");
     EXPECT_EQ(FractionText(*negative.written.fraction), "3333333333…");
 
-    const zunabi::WindowConversion range = zunabi::ConvertNumber({10, 16}, {"3", "12341"}, notices, ten);
+    const zunabi::Conversion range = ConvertNumber({10, 16}, zunabi::PointText{"3", "12341"}, notices, ten);
     EXPECT_EQ(range.written.whole, "3");
-    EXPECT_EQ(ErrorId(range.written), MessageId::RangeError);
-    const zunabi::WindowConversion seventh = zunabi::ConvertNumber({10, 4}, {"1", "7", true}, notices, {ResultForm::FirstDigits, 4});
+    EXPECT_EQ(ErrorId(range), MessageId::RangeError);
+    const zunabi::Conversion seventh = ConvertNumber({10, 4}, zunabi::RatioText{"1", "7"}, notices, {ResultForm::FirstDigits, 4});
     EXPECT_EQ(seventh.written.whole, "0");
     EXPECT_EQ(FractionText(*seventh.written.fraction), "0210…");
     EXPECT_TRUE(notices.shown.empty());

@@ -1,7 +1,7 @@
 // Helpers shared by the tests of the conversion code.
 #pragma once
 
-#include "text/errors.h"
+#include "fields/window_errors.h"
 #include "text/expected.h"
 #include "text/notice_sink.h"
 
@@ -53,3 +53,11 @@ public:
     void ShowMessage(const zunabi::Message& notice) noexcept override { shown.push_back(MessageText(notice)); }
     std::vector<std::string> shown;
 };
+
+// Messages as the window says them, in Japanese.
+inline std::vector<std::string> ShownTexts(const std::vector<zunabi::Message>& messages)
+{
+    std::vector<std::string> texts;
+    for (const zunabi::Message& message : messages) texts.push_back(MessageText(message));
+    return texts;
+}

@@ -4,7 +4,7 @@
 // before its first digit.
 #include "notation/alphabet.h"
 #include "test_support.h"
-#include "any_size/big_conversion.h"
+#include "any_size/any_size_conversion.h"
 #include "any_size/big_number.h"
 #include "any_size/word_conversion.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using zunabi::BigConversion;
+using zunabi::Conversion;
 using zunabi::DigitCap;
 using zunabi::NumberText;
 using zunabi::RadixPair;
@@ -21,30 +21,39 @@ using zunabi::Writing;
 
 DigitCap Cap(std::uint64_t digits) { return {digits, "--max-digits"}; }
 
+// A row's texts as P/Q or as WHOLE.FRACTION.
+NumberText Typed(const std::string& first, const std::string& second, bool ratio)
+{
+    if (ratio) return zunabi::RatioText{first, second};
+    return zunabi::PointText{first, second};
+}
+
 // Everything a conversion gave, on one line each, so that a difference shows
 // where it is: the notices, the value as read (not in lowest terms), and
 // what was written up to the error.
-std::string Described(const BigConversion& conversion, const RecordingNotices& notices)
+std::string Described(const Conversion& conversion)
 {
     std::string text;
-    for (const std::string& notice : notices.shown) text += "notice: " + notice + "\n";
-    if (conversion.value)
-        text += "value: " + conversion.value->numerator.get_str() + "/" + conversion.value->denominator.get_str() + "\n";
+    for (const std::string& notice : ShownTexts(conversion.read.notices)) text += "notice: " + notice + "\n";
+    if (conversion.value) {
+        const zunabi::BigRatio value = zunabi::ToBigRatio(*conversion.value);
+        text += "value: " + value.numerator.get_str() + "/" + value.denominator.get_str() + "\n";
+    }
     const zunabi::WrittenNumber& written = conversion.written;
     if (written.whole) text += "whole: " + *written.whole + "\n";
     if (written.fraction)
         text += "fraction: " + written.fraction->nonRecurring + "'" + written.fraction->recurring +
                 (written.fraction->cut ? " cut" : "") + "\n";
     if (written.ratio) text += "ratio: " + *written.ratio + "\n";
-    if (written.error) text += "error: " + MessageText(*written.error) + "\n";
+    if (conversion.error) text += "error: " + MessageText(*conversion.error) + "\n";
     return text;
 }
 
 // The result as the tool shows it: WHOLE.FRACTION, P/Q, or the error.
-std::string Shown(const BigConversion& conversion)
+std::string Shown(const Conversion& conversion)
 {
     const zunabi::WrittenNumber& written = conversion.written;
-    if (written.error) return "error: " + MessageText(*written.error);
+    if (conversion.error) return "error: " + MessageText(*conversion.error);
     if (written.ratio) return *written.ratio;
     if (written.whole && written.fraction) return *written.whole + "." + zunabi::FractionText(*written.fraction);
     return "nothing";
@@ -54,7 +63,7 @@ struct Paths {
     bool inWords = false;
     std::string words;  // empty when the word path declined
     std::string gmp;
-    std::string combined;  // ConvertBigNumber, as the front ends call it
+    std::string combined;  // the mode's Convert, as the front ends call it
     std::string shown;
     std::vector<std::string> notices;  // those of the GMP path
 };
@@ -62,20 +71,15 @@ struct Paths {
 Paths ConvertBothWays(RadixPair radices, const NumberText& number, const DigitCap& cap, const Writing& writing)
 {
     Paths paths;
-    RecordingNotices wordNotices, gmpNotices, combinedNotices;
-    BigConversion words;
-    paths.inWords = zunabi::ConvertInWords(radices, number, cap, writing, words);
-    const std::string untouched = Described(words, wordNotices);
-    if (paths.inWords) {
-        paths.words = untouched;
-    } else {
-        EXPECT_EQ(untouched, "") << "the word path declined after it had begun";
-    }
-    const BigConversion gmp = zunabi::ConvertBigNumberWithGmp(radices, number, cap, gmpNotices, writing);
-    paths.gmp = Described(gmp, gmpNotices);
+    const Conversion words = zunabi::ConvertAnySize(radices, number, cap, writing);
+    // Read in words: its value is held in them.
+    paths.inWords = words.value && words.value->InWords();
+    if (paths.inWords) paths.words = Described(words);
+    const Conversion gmp = zunabi::ConvertAnySize(radices, number, cap, writing, zunabi::Arithmetic::GmpOnly);
+    paths.gmp = Described(gmp);
     paths.shown = Shown(gmp);
-    paths.notices = gmpNotices.shown;
-    paths.combined = Described(zunabi::ConvertBigNumber(radices, number, cap, combinedNotices, writing), combinedNotices);
+    paths.notices = ShownTexts(gmp.read.notices);
+    paths.combined = Described(zunabi::Convert(zunabi::AnySizeMode(cap), radices, number, writing));
     return paths;
 }
 
@@ -101,7 +105,7 @@ TEST_P(WordPath, SameAsGmp)
 {
     const WordCase& row = GetParam();
     const Writing writing{row.form, 0};
-    const Paths paths = ConvertBothWays({row.from, row.to}, {row.whole, row.fraction, row.ratio}, Cap(row.cap), writing);
+    const Paths paths = ConvertBothWays({row.from, row.to}, Typed(row.whole, row.fraction, row.ratio), Cap(row.cap), writing);
     EXPECT_EQ(paths.inWords, row.inWords);
     if (paths.inWords) {
         EXPECT_EQ(paths.words, paths.gmp);
@@ -193,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A period longer than the word path's digits: read in words, written by GMP.
 TEST(WordPathLongPeriod, WrittenByGmpAsGmpWritesIt)
 {
-    const Paths paths = ConvertBothWays({10, 10}, {"1", "65537", true}, Cap(kCap), {});
+    const Paths paths = ConvertBothWays({10, 10}, zunabi::RatioText{"1", "65537"}, Cap(kCap), {});
     EXPECT_TRUE(paths.inWords);
     EXPECT_EQ(paths.words, paths.gmp);
     EXPECT_EQ(paths.combined, paths.gmp);
@@ -264,7 +268,7 @@ TEST(WordPathProperties, AgreesWithGmpOnGeneratedNumbers)
         const std::uint64_t cap = gen.Below(3) == 0 ? gen.Below(60) : 5000;  // past the word path's digits
         SCOPED_TRACE(std::to_string(from) + " -> " + std::to_string(to) + ": " + whole + (ratio ? "/" : ".") + fraction +
                      ", cap " + std::to_string(cap));
-        const Paths paths = ConvertBothWays({from, to}, {whole, fraction, ratio}, Cap(cap), writing);
+        const Paths paths = ConvertBothWays({from, to}, Typed(whole, fraction, ratio), Cap(cap), writing);
         if (paths.inWords) {
             ++inWords;
             EXPECT_EQ(paths.words, paths.gmp);
@@ -295,7 +299,8 @@ TEST(WordPathProperties, WideDenominatorsWrittenInFull)
         std::uint64_t p = gen.Word() % q;
         if (q < std::uint64_t{1} << 50) p += q * gen.Below(1000);
         SCOPED_TRACE(std::to_string(p) + "/" + std::to_string(q) + " to radix " + std::to_string(to));
-        const Paths paths = ConvertBothWays({10, to}, {std::to_string(p), std::to_string(q), true}, Cap(kCap), {});
+        const std::string pText = std::to_string(p), qText = std::to_string(q);
+        const Paths paths = ConvertBothWays({10, to}, zunabi::RatioText{pText, qText}, Cap(kCap), {});
         EXPECT_TRUE(paths.inWords);
         EXPECT_EQ(paths.words, paths.gmp);
         written += paths.shown.starts_with("error") ? 0 : 1;
@@ -308,18 +313,14 @@ TEST(WordPathProperties, WideDenominatorsWrittenInFull)
 // past the cap. The whole part is written, the fraction is not.
 TEST(CapStop, PeriodPastTheCapStopsWithTheDigitLimit)
 {
-    for (const bool gmpOnly : {false, true}) {
-        RecordingNotices notices;
-        const NumberText number{"", "9010'478655992"};
-        const BigConversion stopped = gmpOnly ? zunabi::ConvertBigNumberWithGmp({10, 36}, number, Cap(kCap), notices)
-                                              : zunabi::ConvertBigNumber({10, 36}, number, Cap(kCap), notices);
-        EXPECT_TRUE(notices.shown.empty());
+    for (const zunabi::Arithmetic arithmetic : {zunabi::Arithmetic::WordsWhereTheyFit, zunabi::Arithmetic::GmpOnly}) {
+        const NumberText number = zunabi::PointText{"", "9010'478655992"};
+        const Conversion stopped = zunabi::ConvertAnySize({10, 36}, number, Cap(kCap), {}, arithmetic);
+        EXPECT_TRUE(stopped.read.notices.empty());
         EXPECT_EQ(stopped.written.whole, "0");
         EXPECT_FALSE(stopped.written.fraction);
-        ASSERT_TRUE(stopped.written.error);
-        EXPECT_EQ(MessageText(*stopped.written.error), "小数部の桁数が --max-digits 1000000 を超えます");
-        EXPECT_THROW_MSG(zunabi::ThrowError(*stopped.written.error), zunabi::EDigitLimit,
-                         "小数部の桁数が --max-digits 1000000 を超えます");
+        ASSERT_TRUE(stopped.error);
+        EXPECT_EQ(MessageText(*stopped.error), "小数部の桁数が --max-digits 1000000 を超えます");
     }
 }
 

@@ -8,7 +8,7 @@
 #include "generator.h"
 #include "reference/big_reference.h"
 #include "test_support.h"
-#include "any_size/big_conversion.h"
+#include "any_size/any_size_conversion.h"
 #include "working/factoring.h"
 #include "working/working.h"
 #include "working/working_sentences.h"
@@ -34,24 +34,19 @@ struct Explained {
 Explained ExplainBig(int from, int to, std::string_view number, const Writing& writing = {},
                      std::uint64_t cap = kCap)
 {
-    RecordingNotices notices;
-    BigConversion conversion =
-        ConvertBigNumber({from, to}, ReadNumberText(number, Typing::Forgiven), DigitCap{cap, "cap"}, notices, writing);
-    Explained explained{conversion.written, *conversion.value, std::nullopt};
-    explained.working = ExplainConversion({from, to}, ReadNumberText(number, Typing::Forgiven), Typing::Forgiven,
-                                          explained.value, explained.written);
+    const Conversion conversion = Convert(AnySizeMode(DigitCap{cap, "cap"}), {from, to}, number, writing);
+    Explained explained{conversion.written, ToBigRatio(*conversion.value), std::nullopt};
+    explained.working = ExplainConversion(conversion);
     return explained;
 }
 
 Explained ExplainWindow(int from, int to, std::string_view number)
 {
-    RecordingNotices notices;
-    const WindowConversion conversion = ConvertNumber({from, to}, ReadNumberText(number), notices);
+    const Conversion conversion = Convert(WindowMode(), {from, to}, number);
     Explained explained{conversion.written, {}, std::nullopt};
     if (!conversion.value) return explained;
-    explained.value = RatioFromDecimal(AsRatio(*conversion.value));
-    explained.working =
-        ExplainConversion({from, to}, ReadNumberText(number), Typing::AsIs, explained.value, explained.written);
+    explained.value = ToBigRatio(*conversion.value);
+    explained.working = ExplainConversion(conversion);
     return explained;
 }
 

@@ -1,10 +1,7 @@
-// A value, or the error that stopped the step that was to give it, for the
-// callers that take errors without exceptions. The error is the message its
-// exception would carry; ValueOrThrow raises that exception, so that the
-// throwing names are this and nothing else.
+// A value, or the error that stopped the step that was to give it: how
+// every step of the core says that it failed.
 #pragma once
 
-#include "text/errors.h"
 #include "text/messages.h"
 
 #include <utility>
@@ -37,12 +34,6 @@ public:
     // Only when !HasValue().
     const Message& Error() const noexcept { return *std::get_if<1>(&state_); }
     Unexpected TakeError() && noexcept { return {std::move(*std::get_if<1>(&state_))}; }
-
-    T ValueOrThrow() &&
-    {
-        if (!HasValue()) ThrowError(Error());
-        return std::move(**this);
-    }
 
 private:
     std::variant<T, Message> state_;

@@ -24,8 +24,8 @@ enum class MessageId : std::uint8_t {
 
 };
 
-// The window and the command-line tool speak Japanese; English is for
-// front ends that let their user choose.
+// The window speaks Japanese; zunabi-cli and the page choose by their user's
+// language.
 enum class Language : std::uint8_t { Japanese, English };
 
 // A text to be said: which one, and what fills its blanks, in order.

@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
 #include "fields/conversion_commands.h"
-#include "text/errors.h"
+#include "fields/window_errors.h"
 #include "ui/field_length_hint.h"
 #include "ui/number_field_menu.h"
 #include "ui/panel.h"

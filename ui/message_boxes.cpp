@@ -1,6 +1,6 @@
 #include "ui/message_boxes.h"
 
-#include "text/errors.h"
+#include "fields/window_errors.h"
 #include "ui/app_title.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"

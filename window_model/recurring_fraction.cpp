@@ -60,7 +60,12 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b)
 
 Expected<FractionValue> BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices)
 {
-    const FractionDigits scan = ScanFraction(radix, text, LetterCase::UpperOnly);
+    return FractionValueOf(radix, text, ScanFraction(radix, text, LetterCase::UpperOnly), notices);
+}
+
+Expected<FractionValue> FractionValueOf(std::int32_t radix, std::string_view text, const FractionDigits& scan,
+                                        NoticeSink& notices)
+{
     Section sections[2];
     for (int k = 0; k < 2; ++k) {
         Section& s = sections[k];

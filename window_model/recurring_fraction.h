@@ -4,6 +4,7 @@
 #pragma once
 
 #include "notation/scan.h"
+#include "notation/written_fraction.h"
 #include "text/expected.h"
 #include "text/notice_sink.h"
 
@@ -31,6 +32,10 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b);
 // combined denominator, leaves 32 bits: among the digits before the notice,
 // in their combination after it.
 Expected<FractionValue> BaseStrToFraction(std::int32_t radix, std::string_view text, NoticeSink& notices);
+
+// The same from the text's scan (ScanFraction with upper-case letters only).
+Expected<FractionValue> FractionValueOf(std::int32_t radix, std::string_view text, const FractionDigits& scan,
+                                        NoticeSink& notices);
 
 // Writes numerator/denominator exactly, marking the shortest recurring part
 // that starts as early as possible. The range error for a denominator above

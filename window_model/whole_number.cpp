@@ -12,7 +12,12 @@ namespace zunabi {
 
 Expected<std::int32_t> BaseStrToInt(std::int32_t radix, std::string_view text, NoticeSink& notices)
 {
-    const WholeDigits scan = ScanWhole(radix, text, LetterCase::UpperOnly);
+    return WholeValue(radix, text, ScanWhole(radix, text, LetterCase::UpperOnly), notices);
+}
+
+Expected<std::int32_t> WholeValue(std::int32_t radix, std::string_view text, const WholeDigits& scan,
+                                  NoticeSink& notices)
+{
     std::int32_t value = 0;
     for (char c : scan.digits)
         if (!CheckedAppendDigit(value, radix, DigitValue(radix, c))) return Fail(MessageId::IntOverflow);

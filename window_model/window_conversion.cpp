@@ -1,27 +1,22 @@
 #include "window_model/window_conversion.h"
 
+#include "conversion/notice_list.h"
 #include "window_model/whole_number.h"
 
 #include <utility>
 
 namespace zunabi {
 
-DecimalRatio AsRatio(const NumberValue& value)
-{
-    // The fraction is reduced, so whole * q + p over q is reduced too; with
-    // q at most 2^31 - 1 it fits 64 bits.
-    const std::int64_t q = value.fraction.denominator;
-    const std::int64_t p = std::int64_t{value.whole} * q + value.fraction.numerator;
-    return {std::to_string(p), std::to_string(q)};
-}
-
 namespace {
 
-Expected<NumberValue> ReadRatio(std::int32_t radix, const NumberText& number, NoticeSink& notices)
+// P and Q, each as a whole part is read, into a whole part and a reduced
+// fraction.
+Expected<NumberValue> RatioValue(std::int32_t radix, const RatioText& text, const WholeDigits& top,
+                                 const WholeDigits& bottom, NoticeSink& notices)
 {
-    const Expected<std::int32_t> p = BaseStrToInt(radix, number.whole, notices);
+    const Expected<std::int32_t> p = WholeValue(radix, text.p, top, notices);
     if (!p) return Unexpected{p.Error()};
-    const Expected<std::int32_t> q = BaseStrToInt(radix, number.fraction, notices);
+    const Expected<std::int32_t> q = WholeValue(radix, text.q, bottom, notices);
     if (!q) return Unexpected{q.Error()};
     if (*q == 0) return Fail(MessageId::ZeroDenominator);
     // Both are read, so from 0 to 2^31 - 2: no step below can overflow.
@@ -32,61 +27,72 @@ Expected<NumberValue> ReadRatio(std::int32_t radix, const NumberText& number, No
 
 }  // namespace
 
-Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NoticeSink& notices)
+Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices)
 {
-    if (number.ratio) return ReadRatio(radix, number, notices);
-    const Expected<std::int32_t> whole = BaseStrToInt(radix, number.whole, notices);
-    if (!whole) return Unexpected{whole.Error()};
-    const Expected<FractionValue> fraction = BaseStrToFraction(radix, number.fraction, notices);
-    if (!fraction) return Unexpected{fraction.Error()};
-    return NumberValue{*whole, *fraction};
+    if (const auto* ratio = std::get_if<RatioText>(&number)) {
+        const WholeDigits top = ScanWhole(radix, ratio->p, LetterCase::UpperOnly);
+        const WholeDigits bottom = ScanWhole(radix, ratio->q, LetterCase::UpperOnly);
+        read.digits = RatioDigits{std::string(top.digits), std::string(bottom.digits)};
+        return RatioValue(radix, *ratio, top, bottom, notices);
+    }
+    const PointText& point = std::get<PointText>(number);
+    read.point = point.point;
+    const WholeDigits whole = ScanWhole(radix, point.whole, LetterCase::UpperOnly);
+    const FractionDigits fraction = ScanFraction(radix, point.fraction, LetterCase::UpperOnly);
+    read.digits = PointDigits{std::string(whole.digits), std::string(fraction.nonRecurring),
+                              std::string(fraction.recurring)};
+    const Expected<std::int32_t> wholeValue = WholeValue(radix, point.whole, whole, notices);
+    if (!wholeValue) return Unexpected{wholeValue.Error()};
+    const Expected<FractionValue> fractionValue = FractionValueOf(radix, point.fraction, fraction, notices);
+    if (!fractionValue) return Unexpected{fractionValue.Error()};
+    return NumberValue{*wholeValue, *fractionValue};
 }
 
-WrittenNumber WriteNumber(std::int32_t radix, const NumberValue& value, const Writing& writing)
-{
-    WrittenNumber written;
-    if (writing.form == ResultForm::Ratio) {
-        // Reduced, and at most (2^31 - 2) * (2^31 - 1) + 2^31 - 2: 62 bits.
-        const std::uint64_t q = static_cast<std::uint64_t>(value.fraction.denominator);
-        const std::uint64_t p = static_cast<std::uint64_t>(value.whole) * q +
-                                static_cast<std::uint64_t>(value.fraction.numerator);
-        Expected<std::string> numerator = WideToBaseStr(radix, p);
-        if (!numerator) {
-            written.error = numerator.Error();
-            return written;
-        }
-        written.ratio = *numerator + kRatioMark + *WideToBaseStr(radix, q);
-        return written;
-    }
-    Expected<std::string> whole = IntToBaseStr(radix, value.whole);
-    if (!whole) {
-        written.error = whole.Error();
-        return written;
-    }
-    written.whole = std::move(*whole);
-    Expected<WrittenFraction> fraction =
-        FractionToBaseStr(radix, value.fraction.numerator, value.fraction.denominator);
-    if (!fraction) {
-        written.error = fraction.Error();
-        return written;
-    }
-    written.fraction =
-        writing.form == ResultForm::FirstDigits ? FirstDigits(*fraction, writing.digits) : std::move(*fraction);
-    return written;
-}
+namespace {
 
-WindowConversion ConvertNumber(RadixPair radices, const NumberText& number, NoticeSink& notices,
-                               const Writing& writing)
+Conversion ConvertInWindowModel(const Mode&, RadixPair radices, const NumberText& number, const Writing& writing)
 {
-    WindowConversion result;
-    Expected<NumberValue> value = ReadNumber(radices.from, number, notices);
+    Conversion result;
+    result.radices = radices;
+    NoticeList notices(result.read.notices);
+    const Expected<NumberValue> value = ReadNumber(radices.from, number, result.read, notices);
     if (!value) {
-        result.written.error = value.Error();
+        result.error = value.Error();
         return result;
     }
-    result.written = WriteNumber(radices.to, *value, writing);
-    result.value = std::move(*value);
+    result.value.emplace(AsWords(*value));
+    result.error = WriteNumber(radices.to, *value, writing, result.written);
     return result;
+}
+
+}  // namespace
+
+Mode WindowMode() { return {Model::Window, Typing::AsIs, {}, &ConvertInWindowModel}; }
+
+ExactValue::Words AsWords(const NumberValue& value)
+{
+    const auto q = static_cast<std::uint64_t>(value.fraction.denominator);
+    return {false, static_cast<std::uint64_t>(value.whole) * q + static_cast<std::uint64_t>(value.fraction.numerator), q};
+}
+
+std::optional<Message> WriteNumber(std::int32_t radix, const NumberValue& value, const Writing& writing,
+                                   WrittenNumber& written)
+{
+    if (writing.form == ResultForm::Ratio) {
+        const ExactValue::Words ratio = AsWords(value);
+        Expected<std::string> numerator = WideToBaseStr(radix, ratio.numerator);
+        if (!numerator) return numerator.Error();
+        written.ratio = *numerator + kRatioMark + *WideToBaseStr(radix, ratio.denominator);
+        return std::nullopt;
+    }
+    Expected<std::string> whole = IntToBaseStr(radix, value.whole);
+    if (!whole) return whole.Error();
+    written.whole = std::move(*whole);
+    Expected<WrittenFraction> fraction = FractionToBaseStr(radix, value.fraction.numerator, value.fraction.denominator);
+    if (!fraction) return fraction.Error();
+    written.fraction =
+        writing.form == ResultForm::FirstDigits ? FirstDigits(*fraction, writing.digits) : std::move(*fraction);
+    return std::nullopt;
 }
 
 }  // namespace zunabi

@@ -43,26 +43,19 @@ WholeWorking ExplainWhole(const mpz_class& whole, std::int32_t radix, std::uint6
     return working;
 }
 
-// The digits as the mode's reader takes them: forgiven or as typed, up to
-// where it stops.
-FractionReading ReadTyped(std::int32_t radix, const NumberText& typed, Typing typing)
+// The number as the conversion read it, as a ratio: P and Q, or the
+// fraction's digits A'B as (AB − A) / (m^len(A) × (m^len(B) − 1)).
+FractionReading ReadingOf(const Conversion& conversion)
 {
-    const LetterCase letters = typing == Typing::Forgiven ? LetterCase::Either : LetterCase::UpperOnly;
+    const std::int32_t radix = conversion.radices.from;
     FractionReading reading;
     reading.radix = radix;
-    reading.typedRatio = typed.ratio;
-    if (typed.ratio) {
-        const TypedText p(typing == Typing::Forgiven ? typed.whole : std::string_view());
-        const TypedText q(typing == Typing::Forgiven ? typed.fraction : std::string_view());
-        std::string_view top = typing == Typing::Forgiven ? p.Text() : typed.whole;
-        const std::string_view bottom = typing == Typing::Forgiven ? q.Text() : typed.fraction;
-        if (typing == Typing::Forgiven && top.starts_with(kMinusSign)) top.remove_prefix(1);
-        reading.numerator = DigitsValue(radix, ScanWhole(radix, top, letters).digits);
-        reading.denominator = DigitsValue(radix, ScanWhole(radix, bottom, letters).digits);
+    if (const auto* ratio = std::get_if<RatioDigits>(&conversion.read.digits)) {
+        reading.typedRatio = true;
+        reading.numerator = DigitsValue(radix, ratio->p);
+        reading.denominator = DigitsValue(radix, ratio->q);
     } else {
-        const TypedText text(typing == Typing::Forgiven ? typed.fraction : std::string_view());
-        const FractionDigits digits =
-            ScanFraction(radix, typing == Typing::Forgiven ? text.Text() : typed.fraction, letters);
+        const PointDigits& digits = std::get<PointDigits>(conversion.read.digits);
         reading.nonRecurring = UpperDigits(digits.nonRecurring);
         reading.recurring = UpperDigits(digits.recurring);
         const mpz_class a = DigitsValue(radix, digits.nonRecurring);
@@ -172,10 +165,13 @@ std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t at
     return spans;
 }
 
-std::optional<Working> ExplainConversion(RadixPair radices, const NumberText& typed, Typing typing,
-                                         const BigRatio& value, const WrittenNumber& written)
+std::optional<Working> ExplainConversion(const Conversion& conversion)
 {
-    if (!written.whole || !written.fraction || !IsRadix(radices.from) || !IsRadix(radices.to)) return std::nullopt;
+    const RadixPair radices = conversion.radices;
+    const WrittenNumber& written = conversion.written;
+    if (!conversion.value || !written.whole || !written.fraction || !IsRadix(radices.from) || !IsRadix(radices.to))
+        return std::nullopt;
+    const BigRatio value = ToBigRatio(*conversion.value);
     Working working;
     working.radices = radices;
     working.negative = value.numerator < 0;
@@ -184,7 +180,7 @@ std::optional<Working> ExplainConversion(RadixPair radices, const NumberText& ty
     mpz_fdiv_qr(whole.get_mpz_t(), p.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
     const std::string_view wholeText = *written.whole;
     working.whole = ExplainWhole(whole, radices.to, wholeText.size() - (wholeText.starts_with(kMinusSign) ? 1 : 0));
-    working.reading = ReadTyped(radices.from, typed, typing);
+    working.reading = ReadingOf(conversion);
 
     const WrittenFraction& fraction = *written.fraction;
     const std::uint64_t digits = FractionText(fraction) == "0" ? 0 : fraction.nonRecurring.size() + fraction.recurring.size();
@@ -208,11 +204,6 @@ std::optional<Working> ExplainConversion(RadixPair radices, const NumberText& ty
         recurringFrom = working.lengths->prePeriod + 1;
     working.division.emplace(radices.to, std::move(p), std::move(q), digits, recurringFrom);
     return working;
-}
-
-BigRatio RatioFromDecimal(const DecimalRatio& value)
-{
-    return {mpz_class(value.numerator, 10), mpz_class(value.denominator, 10)};
 }
 
 ShownNumber ShowNumber(const mpz_class& value, std::size_t limit)

@@ -6,9 +6,9 @@
 // the long division's rows are made on demand, any row at once.
 #pragma once
 
-#include "notation/conversion_types.h"
-#include "notation/typed_text.h"
-#include "any_size/big_number.h"
+#include "any_size/big_ratio.h"
+#include "conversion/conversion.h"
+#include "notation/radix.h"
 #include "working/factoring.h"
 
 #include <gmpxx.h>
@@ -125,14 +125,10 @@ struct Working {
 // How many whole-part steps show at each end of a long whole part.
 inline constexpr std::uint64_t kWholeStepsShown = 8;
 
-// The working of a conversion that wrote written (its whole part and
-// fraction, exact or cut) from value, read from typed in the source radix as
-// the mode reads it. Nothing when the fraction was not written.
-std::optional<Working> ExplainConversion(RadixPair radices, const NumberText& typed, Typing typing,
-                                         const BigRatio& value, const WrittenNumber& written);
-
-// The window's value, or any other in decimal digits, as a BigRatio.
-BigRatio RatioFromDecimal(const DecimalRatio& value);
+// The working of a conversion, from its record: what it read, its value
+// and what it wrote (its whole part and fraction, exact or cut). Nothing
+// when the fraction was not written.
+std::optional<Working> ExplainConversion(const Conversion& conversion);
 
 // A number as the working shows it, in decimal: in full up to limit digits,
 // else its first and last digits around "…", "1234…6789", and the front end

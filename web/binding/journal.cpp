@@ -1,7 +1,10 @@
 #include "web/binding/journal.h"
 
-#include "text/errors.h"
+#include "fields/conversion_commands.h"
 #include "notation/int_text.h"
+#include "notation/radix.h"
+#include "text/error_report.h"
+#include "web/binding/record_wire.h"
 
 #include <new>
 
@@ -44,13 +47,19 @@ void Journal::Error(const Message& error)
     Add("error", ErrorReportText(error, language_));
 }
 
-void Journal::Finish(const FieldsConversion& conversion)
+void Journal::Finish(const Conversion& conversion)
 {
-    if (conversion.written.error) Error(*conversion.written.error);
-    if (conversion.value)
-        Add("value", conversion.value->numerator + kRatioMark + conversion.value->denominator);
+    if (conversion.error) Error(*conversion.error);
+    if (conversion.value) {
+        const DecimalRatio value = conversion.value->LowestTerms();
+        Add("value", value.numerator + kRatioMark + value.denominator);
+    }
 }
 
+namespace {
+
+// The request, or nothing when one of its texts ends the conversion at
+// once; its error, or the radix put back, is in the journal.
 std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& journal)
 {
     PageRequest request{kDecimalRadix, {}};
@@ -74,22 +83,22 @@ std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& 
     return request;
 }
 
-namespace {
-
-// The flow over the fields for one conversion, given the model.
-using FieldsFlow = std::function<FieldsConversion(ConverterFields&, Journal&, const NumberCommand&, std::int32_t)>;
+// The flow over the fields for one conversion, in the mode.
+using FieldsFlow = std::function<Conversion(ConverterFields&, Journal&, const Mode&, const PageRequest&)>;
 
 emscripten::val RunOnFields(const emscripten::val& texts, const emscripten::val& options, const std::string& language,
-                            const ModelFor& model, const FieldsFlow& flow)
+                            const ModeFor& modeFor, const FieldsFlow& flow, const KeepConversion& keep)
 {
     Journal journal(LanguageNamed(language));
     try {
         const std::optional<PageRequest> request = ReadRequest(options, journal);
         if (!request) return journal.Events();
-        const std::optional<NumberCommand> command = model(*request, journal);
-        if (!command) return journal.Events();
+        const std::optional<Mode> mode = modeFor(options, journal);
+        if (!mode) return journal.Events();
         JournalFields fields(texts, journal);
-        journal.Finish(flow(fields, journal, *command, request->upperRadix));
+        Conversion conversion = flow(fields, journal, *mode, *request);
+        journal.Finish(conversion);
+        if (keep) keep(std::move(conversion));
     } catch (const std::bad_alloc&) {
         // A result longer than the page's memory (a first-digits setting of
         // 2^63 - 1, say): what was set stays, and the error says why it stopped.
@@ -101,23 +110,44 @@ emscripten::val RunOnFields(const emscripten::val& texts, const emscripten::val&
 }  // namespace
 
 emscripten::val ConvertRowOnPage(const std::string& direction, const emscripten::val& texts,
-                                 const emscripten::val& options, const std::string& language, const ModelFor& model)
+                                 const emscripten::val& options, const std::string& language, const ModeFor& modeFor,
+                                 const KeepConversion& keep)
 {
-    return RunOnFields(texts, options, language, model,
-                       [&direction](ConverterFields& fields, Journal& journal, const NumberCommand& command,
-                                    std::int32_t upperRadix) {
-                           return ConvertFields(DirectionNamed(direction), fields, journal, command, upperRadix);
-                       });
+    return RunOnFields(texts, options, language, modeFor,
+                       [&direction](ConverterFields& fields, Journal& journal, const Mode& mode,
+                                    const PageRequest& request) {
+                           return ConvertFields(DirectionNamed(direction), fields, journal, mode, request.writing,
+                                                request.upperRadix);
+                       },
+                       keep);
 }
 
 emscripten::val ConvertValueOnPage(const std::string& value, const emscripten::val& texts,
-                                   const emscripten::val& options, const std::string& language, const ModelFor& model)
+                                   const emscripten::val& options, const std::string& language,
+                                   const ModeFor& modeFor, const KeepConversion& keep)
 {
-    return RunOnFields(texts, options, language, model,
-                       [&value](ConverterFields& fields, Journal& journal, const NumberCommand& command,
-                                std::int32_t upperRadix) {
-                           return ConvertValueToUpperRow(value, fields, journal, command, upperRadix);
-                       });
+    return RunOnFields(texts, options, language, modeFor,
+                       [&value](ConverterFields& fields, Journal& journal, const Mode& mode,
+                                const PageRequest& request) {
+                           return ConvertValueToUpperRow(value, fields, journal, mode, request.writing,
+                                                         request.upperRadix);
+                       },
+                       keep);
+}
+
+KeepConversion Answer::Keeper()
+{
+    return [this](Conversion&& conversion) {
+        if (conversion.value) record_ = RecordOnWire(conversion, valueWire_(*conversion.value));
+    };
+}
+
+emscripten::val Answer::Of(const emscripten::val& events) const
+{
+    emscripten::val answer = emscripten::val::object();
+    answer.set("events", events);
+    answer.set("record", record_);
+    return answer;
 }
 
 JournalFields::JournalFields(const emscripten::val& texts, Journal& journal) : journal_(journal)

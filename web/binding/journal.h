@@ -1,11 +1,12 @@
-// What one conversion did, in order, for the page to replay: the texts it
-// set, the notices it showed, the error that ended it and the value it
-// read. The page shows a notice as a modal dialog and applies what followed
-// once it is closed, so the order is the window's although the core never
-// waits for the user.
+// What one conversion did, in order, for the page to replay: the notices it
+// showed, the texts it set, the error that ended it and the value it read.
+// The page shows a notice as a modal dialog and applies what followed once
+// it is closed, so the order is the window's although the core never waits
+// for the user.
 #pragma once
 
-#include "fields/conversion_commands.h"
+#include "conversion/conversion.h"
+#include "conversion/mode.h"
 #include "fields/converter_fields.h"
 #include "text/messages.h"
 #include "text/notice_sink.h"
@@ -37,8 +38,7 @@ public:
     void Error(const Message& error);
     // The error that ended a conversion, if one did, then the value it read,
     // if it read one.
-    void Finish(const FieldsConversion& conversion);
-    Language Speaks() const { return language_; }
+    void Finish(const Conversion& conversion);
     emscripten::val Events() const { return events_; }
 
 private:
@@ -56,22 +56,40 @@ struct PageRequest {
     std::int32_t upperRadix;
     Writing writing;
 };
-// The request, or nothing when one of its texts ends the conversion at
-// once; its error, or the radix put back, is in the journal.
-std::optional<PageRequest> ReadRequest(const emscripten::val& options, Journal& journal);
 
-// The model a binding converts in, for a request: nothing, with its error in
-// the journal, when the options stop the conversion at once.
-using ModelFor = std::function<std::optional<NumberCommand>(const PageRequest&, Journal&)>;
+// The mode a module converts in for the page's options: nothing, with its
+// error in the journal, when the options stop the conversion at once.
+using ModeFor = std::function<std::optional<Mode>(const emscripten::val& options, Journal&)>;
 
-// The page's two conversions over its five texts, in the binding's model:
-// a row converted away from (direction), or the exact value's field (P/Q in
-// decimal digits) into the upper row. Each reads its request from the
-// options and returns the journal's events.
+// What a module keeps of a conversion that ran, besides its events.
+using KeepConversion = std::function<void(Conversion&&)>;
+
+// How a module puts a value on the wire (RecordOnWire).
+using ValueWire = emscripten::val (*)(const ExactValue& value);
+
+// A module's answer to the page: {events, record}, the conversion's record
+// as RecordOnWire puts it, null when it read no value.
+struct Answer {
+    explicit Answer(ValueWire valueWire) : valueWire_(valueWire) {}
+    // What ConvertRowOnPage and ConvertValueOnPage keep.
+    KeepConversion Keeper();
+    emscripten::val Of(const emscripten::val& events) const;
+
+private:
+    ValueWire valueWire_;
+    emscripten::val record_ = emscripten::val::null();
+};
+
+// The page's two conversions over its five texts, in the mode the options
+// ask of the module: a row converted away from (direction), or the exact
+// value's field (P/Q in decimal digits) into the upper row. Their events;
+// the record goes to keep, when there is one and the conversion ran.
 emscripten::val ConvertRowOnPage(const std::string& direction, const emscripten::val& texts,
-                                 const emscripten::val& options, const std::string& language, const ModelFor& model);
+                                 const emscripten::val& options, const std::string& language, const ModeFor& modeFor,
+                                 const KeepConversion& keep = {});
 emscripten::val ConvertValueOnPage(const std::string& value, const emscripten::val& texts,
-                                   const emscripten::val& options, const std::string& language, const ModelFor& model);
+                                   const emscripten::val& options, const std::string& language,
+                                   const ModeFor& modeFor, const KeepConversion& keep = {});
 
 // The five texts as the page passes them, in the order of kAllFields;
 // every text set is journalled.

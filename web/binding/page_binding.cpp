@@ -1,8 +1,9 @@
 // The window's 32-bit model for the page: the two conversions over the five
 // fields' texts, on the page's thread (zunabi_page_rows gives the rest).
 #include "web/binding/journal.h"
+#include "web/binding/record_wire.h"
 
-#include "fields/conversion_commands.h"
+#include "window_model/window_conversion.h"
 
 #include <emscripten/bind.h>
 
@@ -10,24 +11,25 @@ namespace zunabi::web {
 
 namespace {
 
-// The window's 32-bit model, writing as the request asks.
-std::optional<NumberCommand> WindowModelFor(const PageRequest& request, Journal&)
-{
-    return WindowModel(request.writing);
-}
+std::optional<Mode> WindowModeFor(const emscripten::val&, Journal&) { return WindowMode(); }
 
-// options as ReadRequest reads them.
+// The window's values are all in words.
+emscripten::val WindowValueOnWire(const ExactValue& value) { return WordsOnWire(*value.InWords()); }
+
+// options as the journal reads them; {events, record}.
 emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const emscripten::val& options,
                         const std::string& language)
 {
-    return ConvertRowOnPage(direction, texts, options, language, WindowModelFor);
+    Answer answer(WindowValueOnWire);
+    return answer.Of(ConvertRowOnPage(direction, texts, options, language, WindowModeFor, answer.Keeper()));
 }
 
 // The exact value's field (P/Q in decimal digits) into the upper row.
 emscripten::val ConvertValue(const std::string& value, const emscripten::val& texts, const emscripten::val& options,
                              const std::string& language)
 {
-    return ConvertValueOnPage(value, texts, options, language, WindowModelFor);
+    Answer answer(WindowValueOnWire);
+    return answer.Of(ConvertValueOnPage(value, texts, options, language, WindowModeFor, answer.Keeper()));
 }
 
 }  // namespace

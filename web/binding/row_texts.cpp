@@ -1,13 +1,13 @@
-// What the page's own thread asks of the core besides a conversion, as a
-// module of its own (zunabi_page_rows), small so that the page is ready as
-// soon as before while the worker loads the any-size model: the five
-// fields, WHOLE.FRACTION for copy and paste, its LaTeX form, the radix a
-// radix field stands for, the runs the length hint counts, and where the
-// words of a result cut its fraction.
-#include "notation/scan.h"
-#include "fields/conversion_commands.h"
+// What the page's own thread asks of the core besides a conversion, in a
+// module of its own (zunabi_page_rows), small so that the page is ready
+// early while the worker loads the any-size model: the five fields,
+// WHOLE.FRACTION for copy and paste, its LaTeX form, the radix a radix
+// field stands for, the runs the length hint counts, and where the words a
+// screen reader hears cut a long fraction.
 #include "fields/converter_fields.h"
 #include "notation/number_text.h"
+#include "notation/radix.h"
+#include "notation/scan.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

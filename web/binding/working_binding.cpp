@@ -1,11 +1,10 @@
-// The working of the page's last conversion, for the worker, which fetches
-// this module when the working is first shown; the long division's rows
-// made as they are asked for. It needs no second conversion: the fields'
-// flow runs again on the same texts for the radices and the number as the
-// model took them, and the result is the one the page shows.
+// The working of the page's conversions, for the worker, which fetches this
+// module when the working is first shown: each explained from its record,
+// as the module that converted it put it on the wire, the long division's
+// rows made as they are asked for.
+#include "web/binding/big_wire.h"
 #include "web/binding/journal.h"
 
-#include "notation/scan.h"
 #include "working/working.h"
 #include "working/working_sentences.h"
 
@@ -14,14 +13,6 @@
 namespace zunabi::web {
 
 namespace {
-
-// The last working, with the call it was made for (as the worker names it),
-// so that going to another row or another language explains nothing again.
-struct KeptWorking {
-    std::string call;
-    std::optional<Working> working;
-};
-KeptWorking kept;
 
 emscripten::val Strings(const std::vector<std::string>& list)
 {
@@ -91,49 +82,35 @@ emscripten::val Shown(const Working& working, std::uint64_t around, Language lan
     return shown;
 }
 
-// The model for the page's last conversion again: what it read (the value
-// in decimal digits, "P/Q") and wrote (the target row's two texts), taken
-// from the page, explained as zunabi-cli --explain takes the mode's
-// conversion; nothing is converted.
-NumberCommand Explaining(const emscripten::val& result, Typing typing, std::optional<Working>& working)
-{
-    return [&result, typing, &working](RadixPair radices, const NumberText& number, NoticeSink&) {
-        const std::string value = result["value"].as<std::string>();
-        const std::size_t mark = value.find(kRatioMark);
-        FieldsConversion shown;
-        shown.value = DecimalRatio{value.substr(0, mark), value.substr(mark + 1)};
-        shown.written.whole = result["whole"].as<std::string>();
-        shown.written.fraction = FractionFromText(result["fraction"].as<std::string>());
-        working = ExplainConversion(radices, number, typing, RatioFromDecimal(*shown.value), shown.written);
-        return shown;
-    };
-}
-
-// The working of the page's call ({direction, windowRules, texts, options}
-// as its conversion took them, and result: {whole, fraction, value}, what
-// it wrote and read), which the worker names by key; null when the
-// conversion wrote no fraction to explain.
-emscripten::val WorkingOf(const emscripten::val& call, const std::string& key, double around,
-                          const std::string& language)
-{
-    if (kept.call != key) {
-        kept = {key, std::nullopt};
-        const emscripten::val result = call["result"];
-        const Typing typing = call["windowRules"].as<bool>() ? Typing::AsIs : Typing::Forgiven;
-        ConvertRowOnPage(call["direction"].as<std::string>(), call["texts"], call["options"], language,
-                         [&](const PageRequest&, Journal&) -> std::optional<NumberCommand> {
-                             return Explaining(result, typing, kept.working);
-                         });
+// The working of the last conversion asked for, kept with its key, so
+// that going to another row or another language explains nothing again.
+class Explainer {
+public:
+    // The parts of the working of record (RecordOnWire's), which key names,
+    // in the language, with the rows around row around (0 for none)
+    // besides the first, the cycle's start and the last; null when the
+    // conversion wrote no fraction to explain.
+    emscripten::val WorkingOf(const std::string& key, const emscripten::val& record, double around,
+                              const std::string& language)
+    {
+        if (key != key_) {
+            key_ = key;
+            working_ = ExplainConversion(RecordFromWire(record));
+        }
+        if (!working_) return emscripten::val::null();
+        return Shown(*working_, around < 1 ? 0 : static_cast<std::uint64_t>(around), LanguageNamed(language));
     }
-    if (!kept.working) return emscripten::val::null();
-    return Shown(*kept.working, around < 1 ? 0 : static_cast<std::uint64_t>(around), LanguageNamed(language));
-}
+
+private:
+    std::string key_;
+    std::optional<Working> working_;
+};
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zunabi_working)
 {
-    emscripten::function("working", &WorkingOf);
+    emscripten::class_<Explainer>("Explainer").constructor<>().function("working", &Explainer::WorkingOf);
 }
 
 }  // namespace zunabi::web

@@ -324,11 +324,18 @@ async function inWorker(call, ...args) {
   }
 }
 
+// Conversions made here, under the window's rules, each named for its
+// working as the worker names its own.
+let pageConversions = 0;
+
 // One call of the core, "convert" or "convertValue" with its first
 // argument, on the fields' texts: in the any-size worker, or here under the
-// window's rules. Its events, or null when it was cancelled (or its module
+// window's rules. Its events and what its working is asked for by: the key
+// of its record, with the record made here or the call that makes it again
+// in a worker started since; null when it was cancelled (or its module
 // could not be had).
 async function callCore(call, argument, options, fieldTexts = currentTexts()) {
+  const args = [argument, fieldTexts, options, language];
   if (windowRulesOn()) {
     let model;
     try {
@@ -338,14 +345,15 @@ async function callCore(call, argument, options, fieldTexts = currentTexts()) {
       return null;
     }
     const started = performance.now();
-    const events = model[call](argument, fieldTexts, options, language);
+    const {events, record} = model[call](...args);
     // For the benchmark: the core's share of a conversion.
     if (call === "convert") performance.measure("zunabi-core", {start: started});
-    return events;
+    return {events, subject: {key: `page-${++pageConversions}`, record}};
   }
   // The cap goes to the core as typed: a text that is no count, or one
   // too large, comes back as the conversion's error.
-  return inWorker(call, argument, fieldTexts, options, language);
+  const answer = await inWorker(call, ...args);
+  return answer && {events: answer.events, subject: {key: answer.key, remake: {call, args}}};
 }
 
 // Before each conversion: nothing is marked from the last one, and its
@@ -378,16 +386,13 @@ async function convertRow(direction, notes = {notices: [], value: null}) {
   const request = {direction, number: core.joinRow(source.whole.value, source.fraction.value),
                    radix: $("EditBase").value, upper: $("EditBaseM").value, firstDigits: $("FirstDigits").value,
                    windowRules: windowRulesOn()};
-  // The call, kept for its working, which runs the fields' flow again.
-  const call = {direction, windowRules: request.windowRules, texts: currentTexts(),
-                options: requestOptions(request.firstDigits)};
-  const events = await callCore("convert", direction, call.options, call.texts);
-  if (events === null) {
+  const answer = await callCore("convert", direction, requestOptions(request.firstDigits));
+  if (answer === null) {
     say(texts[language].cancelled);
     return;
   }
   rememberInAddress(request);
-  const {stopped, value, notices, written} = await replay(events, [target.whole.id, target.fraction.id]);
+  const {stopped, value, notices, written} = await replay(answer.events, [target.whole.id, target.fraction.id]);
   // What this conversion read, nothing when it stopped before reading.
   setField("ExactValue", value ?? "");
   const read = [...notes.notices, ...notices];
@@ -402,9 +407,8 @@ async function convertRow(direction, notes = {notices: [], value: null}) {
   };
   showByHand();
   if (lastResult) say(resultWords(radixRowName(lastResult.radix), lastResult.whole, lastResult.fraction));
-  // What it wrote and read, which its working explains.
-  await workingAfter(lastResult && {...call, result: {whole: lastResult.whole, fraction: lastResult.fraction,
-                                                      value: lastResult.value}});
+  // What its working is asked for by.
+  await workingAfter(lastResult && answer.subject);
 }
 
 function convert(direction) {
@@ -420,14 +424,14 @@ function convert(direction) {
 function convertValue() {
   return exclusively(async () => {
     forgetLastConversion();
-    const events = await callCore("convertValue", $("ExactValue").value, requestOptions(""));
-    if (events === null) {
+    const answer = await callCore("convertValue", $("ExactValue").value, requestOptions(""));
+    if (answer === null) {
       say(texts[language].cancelled);
       return;
     }
     // Both rows were to be written, the upper from the value, the lower from it.
     const expected = [rows.down.whole.id, rows.down.fraction.id, rows.up.whole.id, rows.up.fraction.id];
-    const {stopped, value, notices} = await replay(events, expected);
+    const {stopped, value, notices} = await replay(answer.events, expected);
     if (stopped) {
       if (notices.length) setReadNote("Panel10shin", {notices, value});
       return;
@@ -625,10 +629,11 @@ function showByHand() {
 // ---- the working of the last conversion, in a module of its own
 // (working.js) that is fetched when it is first opened
 
-// The module's view, a promise; the last conversion's call, for its working;
-// the working the address asks for ({row}), until the conversion it shows.
+// The module's view, a promise; what the last conversion's working is asked
+// for by; the working the address asks for ({row}), until the conversion it
+// shows.
 let workingView = null;
-let lastCall = null;
+let lastSubject = null;
 let workingInAddress = null;
 
 // The view, or null when its module is not to be had (offline before it
@@ -646,18 +651,19 @@ async function loadWorking() {
   }
 }
 
-// After each conversion: its call, or null when there is no working to show.
-async function workingAfter(call) {
-  lastCall = call;
-  $("PanelWorking").hidden = !call;
+// After each conversion: what its working is asked for by, or null when
+// there is no working to show.
+async function workingAfter(subject) {
+  lastSubject = subject;
+  $("PanelWorking").hidden = !subject;
   const asked = workingInAddress;
   workingInAddress = null;
-  if (!workingView && !(call && asked)) return;
-  await (await loadWorking())?.after(call, asked ? {open: true, row: asked.row} : {});
+  if (!workingView && !(subject && asked)) return;
+  await (await loadWorking())?.after(subject, asked ? {open: true, row: asked.row} : {});
 }
 
 $("WorkingToggle").addEventListener("click", () => exclusively(async () => {
-  await (await loadWorking())?.toggle(lastCall);
+  await (await loadWorking())?.toggle(lastSubject);
 }));
 
 // ---- the address: the last conversion's row, radices, settings and mode

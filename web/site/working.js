@@ -48,10 +48,11 @@ export async function create(page) {
   $("PanelWorking").append(region);
   $("WorkingToggle").setAttribute("aria-controls", region.id);
 
-  // call: the last conversion's call, to make it again, null when there is
-  // none to explain; open: whether the working is shown; row: the row gone
-  // to (0 for none); shown: what the core last gave.
-  const explained = {call: null, open: false, row: 0, shown: null};
+  // subject: what the last conversion's working is asked for by (the
+  // worker's key, or the call to make it again), null when there is none
+  // to explain; open: whether the working is shown; row: the row gone to (0
+  // for none); shown: what the core last gave.
+  const explained = {subject: null, open: false, row: 0, shown: null};
   const t = () => texts[page.language()];
 
   function nameParts() {
@@ -123,7 +124,7 @@ export async function create(page) {
   // cancelled.
   async function fetchWorking(row) {
     const started = performance.now();
-    const answer = await page.inWorker("working", explained.call, row, page.language());
+    const answer = await page.inWorker("working", explained.subject, row, page.language());
     if (answer === null) {
       page.say(t().cancelled);
       return false;
@@ -177,34 +178,34 @@ export async function create(page) {
   $("LastRow").addEventListener("click", () => goToRow(explained.shown?.division?.rows));
 
   return {
-    // After each conversion, its call (null when there is no working to
-    // show): its working when the working is open, or when open says to
-    // open it, at row.
-    async after(call, {open = explained.open, row = 0} = {}) {
-      explained.call = call;
+    // After each conversion, what its working is asked for by (null when
+    // there is none to show): its working when the working is open, or when
+    // open says to open it, at row.
+    async after(subject, {open = explained.open, row = 0} = {}) {
+      explained.subject = subject;
       explained.shown = null;
       explained.row = 0;
       explained.open = open;
-      if (!call || !open) {
+      if (!subject || !open) {
         region.hidden = true;
         remember();
         return;
       }
       showRegion(await fetchWorking(row));
     },
-    // Opens or closes the working of call, the last conversion's.
-    async toggle(call) {
-      if (call !== explained.call) {
-        explained.call = call;
+    // Opens or closes the working of the last conversion's subject.
+    async toggle(subject) {
+      if (subject !== explained.subject) {
+        explained.subject = subject;
         explained.shown = null;
         explained.row = 0;
       }
       if (explained.open) showRegion(false);
-      else if (call) showRegion(await fetchWorking(0));
+      else if (subject) showRegion(await fetchWorking(0));
     },
     // The working's sentences are the core's, in the language asked for.
     async speak() {
-      if (explained.open && explained.call) await fetchWorking(explained.row);
+      if (explained.open && explained.subject) await fetchWorking(explained.row);
     },
   };
 }

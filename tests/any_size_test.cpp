@@ -2,8 +2,9 @@
 // and generated numbers of every size, sign and case against the model.
 #include "reference/big_reference.h"
 #include "test_support.h"
-#include "any_size/big_conversion.h"
+#include "any_size/any_size_conversion.h"
 #include "any_size/big_number.h"
+#include "any_size_support.h"
 #include "any_size/fraction_expansion.h"
 
 #include <random>
@@ -14,11 +15,8 @@ namespace ref = zunabi::reference;
 using zunabi::BigRatio;
 using zunabi::DigitCap;
 using zunabi::FractionText;
-using zunabi::ReadBigNumber;
-using zunabi::ReadBigRatio;
-using zunabi::WriteBigNumber;
 using zunabi::WrittenFraction;
-using zunabi::WrittenNumber;
+using WrittenNumber = BigWritten;
 
 // The cap as zunabi-cli sets it.
 DigitCap Cap(std::size_t digits) { return {digits, "--max-digits"}; }
@@ -145,29 +143,28 @@ TEST(BigNumberCap, CountsEveryDigitOfTheFraction)
 
     // A pre-period alone past the cap: 1/2^20 has 20 binary digits.
     EXPECT_EQ(StopText(WriteBigNumber(2, mpq_class(1, 1 << 20), Cap(19))), "小数部の桁数が --max-digits 19 を超えます");
-
-    // The error thrown at the window's edge is the digit limit's own class.
-    EXPECT_THROW_MSG(zunabi::ThrowError(*five.error), zunabi::EDigitLimit, "小数部の桁数が --max-digits 5 を超えます");
 }
 
 // The conversion command: the value it read, what it wrote, and the whole
 // part kept where the cap stopped the fraction.
 TEST(BigConversion, ReadsWritesAndStopsAtTheCap)
 {
-    RecordingNotices notices;
-    const zunabi::BigConversion stopped = zunabi::ConvertBigNumber({10, 2}, {"-5", "'3x"}, Cap(1), notices);
-    EXPECT_EQ(notices.shown, std::vector<std::string>{"x は使えません"});
+    const zunabi::Conversion stopped = zunabi::ConvertAnySize({10, 2}, zunabi::PointText{"-5", "'3x"}, Cap(1), {});
+    EXPECT_EQ(ShownTexts(stopped.read.notices), std::vector<std::string>{"x は使えません"});
     ASSERT_TRUE(stopped.value);
-    mpq_class read(stopped.value->numerator, stopped.value->denominator);
+    const BigRatio ratio = zunabi::ToBigRatio(*stopped.value);
+    mpq_class read(ratio.numerator, ratio.denominator);
     read.canonicalize();
     EXPECT_EQ(read, mpq_class(-16, 3));
     EXPECT_EQ(stopped.written.whole, "-101");
     EXPECT_FALSE(stopped.written.fraction);
-    EXPECT_EQ(StopText(stopped.written), "小数部の桁数が --max-digits 1 を超えます");
+    ASSERT_TRUE(stopped.error);
+    EXPECT_EQ(MessageText(*stopped.error), "小数部の桁数が --max-digits 1 を超えます");
 
-    const zunabi::BigConversion whole = zunabi::ConvertBigNumber({16, 36}, {"-ff", "8"}, Cap(10), notices);
-    EXPECT_EQ(Completed(whole.written).whole, "-73");
-    EXPECT_EQ(FractionText(Completed(whole.written).fraction), "I");  // 18 of 36
+    const zunabi::Conversion whole = zunabi::ConvertAnySize({16, 36}, zunabi::PointText{"-ff", "8"}, Cap(10), {});
+    ASSERT_TRUE(whole.Complete());
+    EXPECT_EQ(whole.written.whole, "-73");
+    EXPECT_EQ(FractionText(*whole.written.fraction), "I");  // 18 of 36
 }
 
 // An astronomically long period ends at the cap, not at the period.

@@ -1,10 +1,11 @@
-// The run-time errors that end a conversion command, with the messages the
-// user sees in the error report.
+// The errors that end one of the window's commands, as the exceptions the
+// window's edge raises and its error report catches: inside the core every
+// error is a value (Expected, Conversion::error).
 #pragma once
 
+#include "text/error_report.h"
 #include "text/messages.h"
 
-#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -41,36 +42,12 @@ public:
     ERangeError() : Exception({MessageId::RangeError, {}}) {}
 };
 
-// The most digits of fraction a number of any size may be written with, and
-// the name of the setting its user sets it with ("--max-digits"), for the
-// message.
-struct DigitCap {
-    std::uint64_t digits;
-    std::string name;
-};
-
-// The error of a fraction whose expansion needs more digits than the cap.
-Message DigitLimitError(const DigitCap& cap);
-
-class EDigitLimit : public Exception {
-public:
-    explicit EDigitLimit(const DigitCap& cap) : Exception(DigitLimitError(cap)) {}
-    explicit EDigitLimit(Message message) : Exception(std::move(message)) {}
-};
-
-// Raises the error the message names as its own class: EConvertError,
-// EIntOverflow, ERangeError or EDigitLimit.
+// Raises the error as its class: EConvertError, EIntOverflow or ERangeError,
+// the only errors of the window's model; any other as an Exception.
 [[noreturn]] void ThrowError(const Message& error);
 
-// The text of the error report: the message, with "." appended when its last
-// character sorts after ".".
-std::string ErrorReportText(std::string_view message);
-
-// The error report of an error that ended a command, in the language.
-std::string ErrorReportText(const Message& error, Language language = Language::Japanese);
-
-// The same for an exception: one of ours in the language, any other by its
-// what().
+// The error report of an exception: one of ours in the language, any other
+// by its what().
 std::string ErrorReportText(const std::exception& error, Language language = Language::Japanese);
 
 }  // namespace zunabi
