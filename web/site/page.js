@@ -6,8 +6,8 @@ import {fill, texts, numberLocale} from "./texts.js";
 import {UnboundedRunner} from "./unbounded.js";
 
 const $ = (id) => document.getElementById(id);
-// The five fields, in the order the core takes their texts (from the core).
-let fieldIds = [];
+// The five fields' ids, in the order the core takes their texts (from the core).
+const fields = {ids: []};
 const rows = {
   down: {whole: $("Edit10Seisuu"), fraction: $("Edit10Syousuu"), panel: $("Panel10shin")},
   up: {whole: $("Edit16Seisuu"), fraction: $("Edit16Syousuu"), panel: $("Panel16shin")},
@@ -17,19 +17,19 @@ const languageKey = "zunabi.language";
 // "window" while the window's 32-bit rules are chosen; numbers of any size otherwise.
 const rulesKey = "zunabi.rules";
 
-// The rows' module, for what the page asks besides a conversion (the
-// fields, a row's texts, a radix, the length's runs).
-let core = null;
-// The window's module, loaded with the switch to its rules: a promise.
-let windowCore = null;
-let language = "ja";
-// The arrow a field's Enter clicks: the one leading away from the row last entered.
-let defaultDirection = "down";
-let busy = false;
+// The core's modules on the page's thread: the rows' module, for what the
+// page asks besides a conversion (the fields, a row's texts, a radix, the
+// length's runs), and the window's, loaded with the switch to its rules (a
+// promise).
+const cores = {rows: null, window: null};
+// What the page is shown in: its language, and the arrow a field's Enter
+// clicks, the one leading away from the row last entered.
+const shownIn = {language: "ja", defaultDirection: "down"};
+// The conversion under way, the last one's result (for the rows written by
+// hand; null when there is none to show), and the count of those made on
+// this thread, which names their records.
+const conversions = {busy: false, lastResult: null, madeHere: 0};
 const unbounded = new UnboundedRunner();
-// The last conversion's result, for the rows written by hand; null when
-// there is none to show.
-let lastResult = null;
 
 // ---- language
 
@@ -44,13 +44,13 @@ function chooseLanguage() {
 }
 
 function applyLanguage() {
-  const t = texts[language];
-  document.documentElement.lang = language;
+  const t = texts[shownIn.language];
+  document.documentElement.lang = shownIn.language;
   document.title = t.title.trim();
   for (const node of document.querySelectorAll("[data-text]")) node.textContent = t[node.dataset.text];
   for (const node of document.querySelectorAll("[data-label]")) node.setAttribute("aria-label", t[node.dataset.label]);
   nameRows();
-  $("LanguageSwitch").lang = language === "ja" ? "en" : "ja";
+  $("LanguageSwitch").lang = shownIn.language === "ja" ? "en" : "ja";
   $("ErrorIcon").setAttribute("aria-label", t.errorIcon);
   document.querySelector("h1").replaceChildren(...titleNodes(t.title));
   // The radix field inside its row's name: "[16]進法", "Radix [16]".
@@ -73,11 +73,11 @@ function titleNodes(title) {
 }
 
 $("LanguageSwitch").addEventListener("click", () => {
-  language = language === "ja" ? "en" : "ja";
-  localStorage.setItem(languageKey, language);
+  shownIn.language = shownIn.language === "ja" ? "en" : "ja";
+  localStorage.setItem(languageKey, shownIn.language);
   applyLanguage();
   // The working's sentences are the core's, in the language asked for.
-  if (workingView) workingView.then((view) => exclusively(() => view.speak()));
+  if (working.view) working.view.then((view) => exclusively(() => view.speak()));
 });
 
 // ---- the rows' names: the lower row is ｎ進法, the upper row is named by
@@ -87,24 +87,24 @@ $("LanguageSwitch").addEventListener("click", () => {
 // 36 is put back to 10), or null while its text is no integer; 10, its
 // start-up text, until the core is there to read it.
 function upperRadix() {
-  return core ? core.radixOf($("EditBaseM").value, 10) : 10;
+  return cores.rows ? cores.rows.radixOf($("EditBaseM").value, 10) : 10;
 }
 
 // "１２進法" in Japanese, "Radix 12" in English; decimal as the window names it.
 function radixRowName(radix) {
-  const t = texts[language];
+  const t = texts[shownIn.language];
   if (radix === 10) return t.decimalRow;
-  const format = new Intl.NumberFormat(`${numberLocale[language]}-u-nu-${t.rowNameDigits}`, {useGrouping: false});
+  const format = new Intl.NumberFormat(`${numberLocale[shownIn.language]}-u-nu-${t.rowNameDigits}`, {useGrouping: false});
   return fill(t.rowName, format.format(radix));
 }
 
 function upperRowName() {
   const radix = upperRadix();
-  return radix === null ? texts[language].upperRadixRow : radixRowName(radix);
+  return radix === null ? texts[shownIn.language].upperRadixRow : radixRowName(radix);
 }
 
 function nameRows() {
-  const t = texts[language];
+  const t = texts[shownIn.language];
   const upper = upperRowName();
   const lower = t.radixRow;
   $("Panel10shin").setAttribute("aria-label", upper);
@@ -127,13 +127,13 @@ $("EditBaseM").addEventListener("input", nameRows);
 const numberFields = () => document.querySelectorAll("#PanelMain .number input");
 
 function digits(count) {
-  return fill(texts[language].digitCount, new Intl.NumberFormat(numberLocale[language]).format(count));
+  return fill(texts[shownIn.language].digitCount, new Intl.NumberFormat(numberLocale[shownIn.language]).format(count));
 }
 
 // "循環節の前 0 桁、循環節 39,450 桁", or "12 桁" without a recurring mark.
 function fractionLength(text) {
-  const runs = core ? core.markRuns(text) : {marked: false};
-  if (runs.marked) return fill(texts[language].recurringDigitCounts, digits(runs.before.length), digits(runs.after.length));
+  const runs = cores.rows ? cores.rows.markRuns(text) : {marked: false};
+  if (runs.marked) return fill(texts[shownIn.language].recurringDigitCounts, digits(runs.before.length), digits(runs.after.length));
   return digits(text.length);
 }
 
@@ -192,7 +192,7 @@ function setField(id, text) {
 const readNotes = {Panel10shin: null, Panel16shin: null};
 
 function showReadNotes() {
-  const t = texts[language];
+  const t = texts[shownIn.language];
   for (const [panel, note] of Object.entries(readNotes)) {
     const box = $(panel + "Read");
     box.hidden = !note;
@@ -220,8 +220,8 @@ function say(words) {
 // The window's notification: the row's name and WHOLE.FRACTION, a long
 // fraction cut with its length said.
 function resultWords(rowName, whole, fraction) {
-  const t = texts[language];
-  const heard = core.heardFractionDigits;
+  const t = texts[shownIn.language];
+  const heard = cores.rows.heardFractionDigits;
   if (fraction.length <= heard) return fill(t.resultHeard, rowName, `${whole}.${fraction}`);
   return fill(t.longResultHeard, rowName, `${whole}.${fraction.slice(0, heard)}`, fractionLength(fraction));
 }
@@ -252,14 +252,14 @@ $("MessageOK").addEventListener("click", () => $("MessageBox").close());
 // ---- conversions
 
 function currentTexts() {
-  return fieldIds.map((id) => $(id).value);
+  return fields.ids.map((id) => $(id).value);
 }
 
 // What the core takes beside the five fields: the upper row's radix, the
 // first digits (empty for the exact form) and the digit cap, with the names
 // their errors give them.
 function requestOptions(firstDigits) {
-  const t = texts[language];
+  const t = texts[shownIn.language];
   return {upperRadix: $("EditBaseM").value, digits: firstDigits, digitsSetting: t.firstDigits,
           cap: $("DigitCap").value, capName: t.capName, capSetting: t.capSetting};
 }
@@ -294,39 +294,35 @@ function windowRulesOn() {
 }
 
 function loadWindowCore() {
-  windowCore ??= import("./zunabi_page.mjs").then((module) => module.default());
-  return windowCore;
+  cores.window ??= import("./zunabi_page.mjs").then((module) => module.default());
+  return cores.window;
 }
 
 // The Working line while a conversion is awaited, with the focus on its
-// Cancel; the focus goes back where it was once the line goes.
-let focusBeforeWorking = null;
+// Cancel; the focus goes back where it was (focusBefore) once the line goes.
+const waiting = {focusBefore: null};
 function showWorking(shown) {
   if (shown === !$("Working").hidden) return;
-  if (shown) focusBeforeWorking = document.activeElement;
+  if (shown) waiting.focusBefore = document.activeElement;
   const hadFocus = document.activeElement === $("Cancel");
   $("Working").hidden = !shown;
   if (shown) $("Cancel").focus({preventScroll: true});
-  else if ((hadFocus || document.activeElement === document.body) && focusBeforeWorking) {
-    focusBeforeWorking.focus({preventScroll: true});
+  else if ((hadFocus || document.activeElement === document.body) && waiting.focusBefore) {
+    waiting.focusBefore.focus({preventScroll: true});
   }
 }
 
 // A call of the any-size worker's core: what it returns, or null when it
 // was cancelled. One that takes a while says so, with its Cancel.
 async function inWorker(call, ...args) {
-  const working = setTimeout(() => showWorking(true), 150);
+  const slow = setTimeout(() => showWorking(true), 150);
   try {
     return await unbounded.run(call, ...args);
   } finally {
-    clearTimeout(working);
+    clearTimeout(slow);
     showWorking(false);
   }
 }
-
-// Conversions made here, under the window's rules, each named for its
-// working as the worker names its own.
-let pageConversions = 0;
 
 // One call of the core, "convert" or "convertValue" with its first
 // argument, on the fields' texts: in the any-size worker, or here under the
@@ -335,20 +331,20 @@ let pageConversions = 0;
 // in a worker started since; null when it was cancelled (or its module
 // could not be had).
 async function callCore(call, argument, options, fieldTexts = currentTexts()) {
-  const args = [argument, fieldTexts, options, language];
+  const args = [argument, fieldTexts, options, shownIn.language];
   if (windowRulesOn()) {
     let model;
     try {
       model = await loadWindowCore();
     } catch {
-      windowCore = null;
+      cores.window = null;
       return null;
     }
     const started = performance.now();
     const {events, record} = model[call](...args);
     // For the benchmark: the core's share of a conversion.
     if (call === "convert") performance.measure("zunabi-core", {start: started});
-    return {events, subject: {key: `page-${++pageConversions}`, record}};
+    return {events, subject: {key: `page-${++conversions.madeHere}`, record}};
   }
   // The cap goes to the core as typed: a text that is no count, or one
   // too large, comes back as the conversion's error.
@@ -367,13 +363,13 @@ function forgetLastConversion() {
 
 // Runs work unless a call is under way; the body says so for the tests.
 async function exclusively(work) {
-  if (busy || !core) return;
-  busy = true;
+  if (conversions.busy || !cores.rows) return;
+  conversions.busy = true;
   document.body.dataset.busy = "1";
   try {
     await work();
   } finally {
-    busy = false;
+    conversions.busy = false;
     delete document.body.dataset.busy;
   }
 }
@@ -383,12 +379,12 @@ async function exclusively(work) {
 async function convertRow(direction, notes = {notices: [], value: null}) {
   const source = rows[direction];
   const target = rows[direction === "down" ? "up" : "down"];
-  const request = {direction, number: core.joinRow(source.whole.value, source.fraction.value),
+  const request = {direction, number: cores.rows.joinRow(source.whole.value, source.fraction.value),
                    radix: $("EditBase").value, upper: $("EditBaseM").value, firstDigits: $("FirstDigits").value,
                    windowRules: windowRulesOn()};
   const answer = await callCore("convert", direction, requestOptions(request.firstDigits));
   if (answer === null) {
-    say(texts[language].cancelled);
+    say(texts[shownIn.language].cancelled);
     return;
   }
   rememberInAddress(request);
@@ -400,15 +396,15 @@ async function convertRow(direction, notes = {notices: [], value: null}) {
     setReadNote(target.panel.id, {notices: read, value: notes.value ?? value});
   // A row an error cut short is no result to write by hand, nor to announce:
   // the error's box has spoken.
-  lastResult = stopped || value === null ? null : {
+  conversions.lastResult = stopped || value === null ? null : {
     whole: target.whole.value, fraction: target.fraction.value, value,
     // The target row's radix as the conversion read it.
-    radix: direction === "down" ? core.radixOf($("EditBase").value, 16) : core.radixOf($("EditBaseM").value, 10),
+    radix: direction === "down" ? cores.rows.radixOf($("EditBase").value, 16) : cores.rows.radixOf($("EditBaseM").value, 10),
   };
   showByHand();
-  if (lastResult) say(resultWords(radixRowName(lastResult.radix), lastResult.whole, lastResult.fraction));
+  if (conversions.lastResult) say(resultWords(radixRowName(conversions.lastResult.radix), conversions.lastResult.whole, conversions.lastResult.fraction));
   // What its working is asked for by.
-  await workingAfter(lastResult && answer.subject);
+  await workingAfter(conversions.lastResult && answer.subject);
 }
 
 function convert(direction) {
@@ -426,7 +422,7 @@ function convertValue() {
     forgetLastConversion();
     const answer = await callCore("convertValue", $("ExactValue").value, requestOptions(""));
     if (answer === null) {
-      say(texts[language].cancelled);
+      say(texts[shownIn.language].cancelled);
       return;
     }
     // Both rows were to be written, the upper from the value, the lower from it.
@@ -447,7 +443,7 @@ $("Cancel").addEventListener("click", () => unbounded.cancel());
 // ---- the default arrow follows the row being edited
 
 function setDefault(direction) {
-  defaultDirection = direction;
+  shownIn.defaultDirection = direction;
   for (const [which, button] of Object.entries(buttons)) {
     button.classList.toggle("default", which === direction);
     if (which === direction) button.setAttribute("aria-describedby", "DefaultCue");
@@ -477,7 +473,7 @@ function onEnter(input, action) {
   });
 }
 
-for (const input of document.querySelectorAll("#PanelMain input")) onEnter(input, () => convert(defaultDirection));
+for (const input of document.querySelectorAll("#PanelMain input")) onEnter(input, () => convert(shownIn.defaultDirection));
 onEnter($("ExactValue"), convertValue);
 
 // Alt+N, as in the window: the radix field with its text selected; Alt+M
@@ -496,22 +492,22 @@ document.addEventListener("keydown", (event) => {
 // ---- copy and paste of a row as WHOLE.FRACTION; each says what it did,
 // beside the buttons and to a screen reader
 
-let rowMessageTimer = 0;
+const rowMessage = {timer: 0};
 function tell(row, words) {
   const shown = row.panel.querySelector(".row-message");
   for (const other of document.querySelectorAll(".row-message")) other.textContent = "";
   shown.textContent = words;
   say(words);
-  clearTimeout(rowMessageTimer);
-  rowMessageTimer = setTimeout(() => { shown.textContent = ""; }, 6000);
+  clearTimeout(rowMessage.timer);
+  rowMessage.timer = setTimeout(() => { shown.textContent = ""; }, 6000);
 }
 
 async function copyText(row, text) {
   try {
     await navigator.clipboard.writeText(text);
-    tell(row, texts[language].copied);
+    tell(row, texts[shownIn.language].copied);
   } catch {
-    tell(row, texts[language].copyFailed);
+    tell(row, texts[shownIn.language].copyFailed);
   }
 }
 
@@ -520,7 +516,7 @@ async function copyText(row, text) {
 function pasteInto(direction, text) {
   const row = rows[direction];
   const line = text.trim().split(/[\n\r\v\f\u0085\u2028\u2029]/)[0].trim();
-  const parts = core.splitRow(line);
+  const parts = cores.rows.splitRow(line);
   for (const input of [row.whole, row.fraction]) if (input.classList.contains("stale")) markStale(input.id, false);
   if (readNotes[row.panel.id]) setReadNote(row.panel.id, null);
   setField(row.whole.id, parts.whole);
@@ -530,7 +526,7 @@ function pasteInto(direction, text) {
 
 for (const [direction, row] of Object.entries(rows)) {
   row.panel.querySelector(".copy").addEventListener("click", () =>
-    copyText(row, core.joinRow(row.whole.value, row.fraction.value)));
+    copyText(row, cores.rows.joinRow(row.whole.value, row.fraction.value)));
   row.panel.querySelector(".paste").addEventListener("click", async () => {
     let text;
     try {
@@ -538,14 +534,14 @@ for (const [direction, row] of Object.entries(rows)) {
     } catch {
       // No permission to read: the field's own paste needs none.
       row.whole.focus();
-      tell(row, texts[language].pasteHow);
+      tell(row, texts[shownIn.language].pasteHow);
       return;
     }
     pasteInto(direction, text);
     row.whole.focus();
   });
   row.panel.querySelector(".copy-latex").addEventListener("click", () =>
-    copyText(row, core.latexRow(row.whole.value, row.fraction.value)));
+    copyText(row, cores.rows.latexRow(row.whole.value, row.fraction.value)));
   // Ctrl+V of WHOLE.FRACTION into a whole part fills the row, as Paste does.
   row.whole.addEventListener("paste", (event) => {
     const text = event.clipboardData?.getData("text/plain") ?? "";
@@ -579,21 +575,21 @@ function node(tag, className, ...children) {
 function showByHand() {
   const box = $("ByHand");
   // The core's LaTeX says which digits go under the bar and whether they go on.
-  const parts = lastResult && core &&
-    /^(-?[^.\\]*)(?:\.([^\\]*))?(?:\\overline\{([^}]*)\})?(\\ldots)?$/.exec(core.latexRow(lastResult.whole,
-                                                                                             lastResult.fraction));
+  const parts = conversions.lastResult && cores.rows &&
+    /^(-?[^.\\]*)(?:\.([^\\]*))?(?:\\overline\{([^}]*)\})?(\\ldots)?$/.exec(cores.rows.latexRow(conversions.lastResult.whole,
+                                                                                             conversions.lastResult.fraction));
   box.hidden = !parts;
   if (!parts) return;
-  const t = texts[language];
+  const t = texts[shownIn.language];
   const [, wholeText, before, recurring, goesOn] = parts;
   const whole = signedRun(wholeText);
   const hasPoint = before !== undefined;
-  const [numeratorText, denominatorText] = lastResult.value.split("/");
+  const [numeratorText, denominatorText] = conversions.lastResult.value.split("/");
   const numerator = signedRun(numeratorText);
   const denominator = signedRun(denominatorText);
   // A whole value is written without its denominator of 1.
   const wholeValue = denominatorText === "1";
-  const radix = String(lastResult.radix);
+  const radix = String(conversions.lastResult.radix);
 
   const number = node("span", "written", whole.text);
   if (hasPoint) number.append(".", shorten(before));
@@ -621,7 +617,7 @@ function showByHand() {
   if (hasPoint) plain += "." + shorten(before) + (recurring === undefined ? "" : "'" + shorten(recurring));
   if (goesOn) plain += "…";
   const ratio = wholeValue ? numerator.text : `${numerator.text}/${denominator.text}`;
-  const name = radixRowName(lastResult.radix);
+  const name = radixRowName(conversions.lastResult.radix);
   box.querySelector(".heard").textContent =
     [`${fill(t.resultHeard, name, plain)} = ${ratio}`, ...lengths].join(t.lengthsSeparator);
 }
@@ -632,21 +628,19 @@ function showByHand() {
 // The module's view, a promise; what the last conversion's working is asked
 // for by; the working the address asks for ({row}), until the conversion it
 // shows.
-let workingView = null;
-let lastSubject = null;
-let workingInAddress = null;
+const working = {view: null, subject: null, inAddress: null};
 
 // The view, or null when its module is not to be had (offline before it
 // was kept), which is said as a cancel is.
 async function loadWorking() {
-  workingView ??= import("./working.js").then((module) => module.create({
-    inWorker, exclusively, say, language: () => language, address: () => conversionAddress,
+  working.view ??= import("./working.js").then((module) => module.create({
+    inWorker, exclusively, say, language: () => shownIn.language, address: () => address.conversion,
   }));
   try {
-    return await workingView;
+    return await working.view;
   } catch {
-    workingView = null;
-    say(texts[language].cancelled);
+    working.view = null;
+    say(texts[shownIn.language].cancelled);
     return null;
   }
 }
@@ -654,22 +648,22 @@ async function loadWorking() {
 // After each conversion: what its working is asked for by, or null when
 // there is no working to show.
 async function workingAfter(subject) {
-  lastSubject = subject;
+  working.subject = subject;
   $("PanelWorking").hidden = !subject;
-  const asked = workingInAddress;
-  workingInAddress = null;
-  if (!workingView && !(subject && asked)) return;
+  const asked = working.inAddress;
+  working.inAddress = null;
+  if (!working.view && !(subject && asked)) return;
   await (await loadWorking())?.after(subject, asked ? {open: true, row: asked.row} : {});
 }
 
 $("WorkingToggle").addEventListener("click", () => exclusively(async () => {
-  await (await loadWorking())?.toggle(lastSubject);
+  await (await loadWorking())?.toggle(working.subject);
 }));
 
 // ---- the address: the last conversion's row, radices, settings and mode
 
 // The last conversion's part of the address.
-let conversionAddress = "";
+const address = {conversion: ""};
 
 function rememberInAddress({direction, radix, upper, number, firstDigits, windowRules}) {
   const params = new URLSearchParams();
@@ -682,8 +676,8 @@ function rememberInAddress({direction, radix, upper, number, firstDigits, window
   // became the page's start, in the window's rules.
   if (windowRules) params.set("window", "1");
   else params.set("cap", $("DigitCap").value);
-  conversionAddress = params.toString();
-  history.replaceState(null, "", "#" + conversionAddress);
+  address.conversion = params.toString();
+  history.replaceState(null, "", "#" + address.conversion);
 }
 
 // The conversion an address holds, if it holds one.
@@ -701,7 +695,7 @@ async function showAddress() {
   const shared = conversionInAddress();
   if (!shared) return;
   const row = rows[shared.direction];
-  const parts = core.splitRow(shared.number);
+  const parts = cores.rows.splitRow(shared.number);
   setField("EditBase", shared.radix);
   setField("EditBaseM", shared.upper);
   setField(row.whole.id, parts.whole);
@@ -709,7 +703,7 @@ async function showAddress() {
   $("FirstDigits").value = shared.firstDigits;
   $("WindowRules").checked = shared.windowRules;
   if (shared.cap) $("DigitCap").value = shared.cap;
-  workingInAddress = shared.working ? {row: shared.row} : null;
+  working.inAddress = shared.working ? {row: shared.row} : null;
   row.whole.focus();
   await convert(shared.direction);
 }
@@ -718,7 +712,7 @@ $("WindowRules").addEventListener("change", () => {
   if (windowRulesOn()) {
     localStorage.setItem(rulesKey, "window");
     // Fetched before the first conversion needs it; a failure shows then.
-    loadWindowCore().catch(() => { windowCore = null; });
+    loadWindowCore().catch(() => { cores.window = null; });
   } else {
     localStorage.removeItem(rulesKey);
     unbounded.warmUp();
@@ -734,20 +728,20 @@ async function start() {
   $("WindowRules").checked = shared ? shared.windowRules : localStorage.getItem(rulesKey) === "window";
   if (windowRulesOn()) loadWindowCore();
   else unbounded.warmUp();
-  language = chooseLanguage();
+  shownIn.language = chooseLanguage();
   applyLanguage();
-  core = await loading;
+  cores.rows = await loading;
   if (windowRulesOn()) {
     try {
       await loadWindowCore();
     } catch {
-      windowCore = null;
+      cores.window = null;
     }
   }
   nameRows();
-  const fields = core.fields();
-  fieldIds = fields.map((field) => field.name);
-  for (const field of fields) setField(field.name, field.startUp);
+  const made = cores.rows.fields();
+  fields.ids = made.map((field) => field.name);
+  for (const field of made) setField(field.name, field.startUp);
   const first = $("Edit10Seisuu");
   first.focus();
   first.select();
