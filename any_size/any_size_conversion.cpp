@@ -13,14 +13,14 @@ namespace zunabi {
 
 namespace {
 
-// Where the any-size mode's reading stopped, naming a character that cannot
-// be seen.
-void NoticeTypedStop(ReadStop stop, std::string_view rest, NoticeSink& notices)
+// Where the any-size mode's reading stopped, if it stopped early, naming a
+// character that cannot be seen: at the character that became text.Text()[at].
+void NoticeTypedStop(ReadStop stop, const TypedText& text, std::size_t at, NoticeSink& notices)
 {
     if (stop == ReadStop::BadChar)
-        NoticeUnusableNamed(rest, notices);
-    else
-        NoticeStop(stop, rest, notices);
+        NoticeUnusableNamed(text.Typed(at), notices);
+    else if (stop == ReadStop::SecondMark)
+        NoticeStop(stop, text.Typed(at), notices);
 }
 
 // The sign in front of a part, and where its digits begin.
@@ -28,16 +28,19 @@ Sign SignOf(std::string_view text) { return text.starts_with(kMinusSign) ? Sign:
 std::size_t DigitsStart(Sign sign) { return sign == Sign::Minus ? 1 : 0; }
 
 Expected<ReadValue> ReadQuotient(std::int32_t radix, const RatioText& ratio, NumberRead& read, NoticeSink& notices,
-                                 Arithmetic arithmetic)
+                                 Arithmetic arithmetic, Keeping keeping)
 {
     const TypedText p(ratio.p), q(ratio.q);
     read.sign = SignOf(p.Text());
     const std::size_t first = DigitsStart(read.sign);
     const WholeDigits top = ScanWhole(radix, p.Text().substr(first), LetterCase::Either);
-    NoticeTypedStop(top.stop, p.Typed(first + top.digits.size()), notices);
+    NoticeTypedStop(top.stop, p, first + top.digits.size(), notices);
     const WholeDigits bottom = ScanWhole(radix, q.Text(), LetterCase::Either);
-    NoticeTypedStop(bottom.stop, q.Typed(bottom.digits.size()), notices);
-    read.digits = RatioDigits{std::string(top.digits), std::string(bottom.digits)};
+    NoticeTypedStop(bottom.stop, q, bottom.digits.size(), notices);
+    if (keeping == Keeping::All)
+        read.digits.emplace<RatioDigits>(RatioDigits{std::string(top.digits), std::string(bottom.digits)});
+    else
+        read.digits.emplace<RatioDigits>();
     if (arithmetic == Arithmetic::WordsWhereTheyFit && p.AsTyped(ratio.p) && q.AsTyped(ratio.q) &&
         top.stop == ReadStop::AtEnd && bottom.stop == ReadStop::AtEnd)
         if (const std::optional<WordRatio> words = QuotientInWords(radix, read.sign, top.digits, bottom.digits)) {
@@ -50,18 +53,19 @@ Expected<ReadValue> ReadQuotient(std::int32_t radix, const RatioText& ratio, Num
 }
 
 ReadValue ReadPoint(std::int32_t radix, const PointText& point, NumberRead& read, NoticeSink& notices,
-                    Arithmetic arithmetic)
+                    Arithmetic arithmetic, Keeping keeping)
 {
     const TypedText whole(point.whole), fraction(point.fraction);
     read.sign = SignOf(whole.Text());
     read.point = point.point;
     const std::size_t first = DigitsStart(read.sign);
     const WholeDigits wholeDigits = ScanWhole(radix, whole.Text().substr(first), LetterCase::Either);
-    NoticeTypedStop(wholeDigits.stop, whole.Typed(first + wholeDigits.digits.size()), notices);
+    NoticeTypedStop(wholeDigits.stop, whole, first + wholeDigits.digits.size(), notices);
     const FractionDigits digits = ScanFraction(radix, fraction.Text(), LetterCase::Either);
-    NoticeTypedStop(digits.stop, fraction.Typed(digits.stopAt), notices);
-    read.digits = PointDigits{std::string(wholeDigits.digits), std::string(digits.nonRecurring),
-                              std::string(digits.recurring)};
+    NoticeTypedStop(digits.stop, fraction, digits.stopAt, notices);
+    if (keeping == Keeping::All)
+        read.digits.emplace<PointDigits>(PointDigits{std::string(wholeDigits.digits), std::string(digits.nonRecurring),
+                                         std::string(digits.recurring)});
     if (arithmetic == Arithmetic::WordsWhereTheyFit && whole.AsTyped(point.whole) && fraction.AsTyped(point.fraction) &&
         wholeDigits.stop == ReadStop::AtEnd && digits.stop == ReadStop::AtEnd)
         if (const std::optional<WordRatio> words = PointInWords(radix, read.sign, wholeDigits.digits, digits))
@@ -119,11 +123,12 @@ Conversion ConvertInAnySize(const Mode& mode, RadixPair radices, const NumberTex
 Mode AnySizeMode(DigitCap cap) { return {Model::AnySize, Typing::Forgiven, std::move(cap), &ConvertInAnySize}; }
 
 Expected<ReadValue> ReadAnySize(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices,
-                                Arithmetic arithmetic)
+                                Arithmetic arithmetic, Keeping keeping)
 {
     if (!IsRadix(radix)) arithmetic = Arithmetic::GmpOnly;
-    if (const auto* ratio = std::get_if<RatioText>(&number)) return ReadQuotient(radix, *ratio, read, notices, arithmetic);
-    return ReadPoint(radix, std::get<PointText>(number), read, notices, arithmetic);
+    if (const auto* ratio = std::get_if<RatioText>(&number))
+        return ReadQuotient(radix, *ratio, read, notices, arithmetic, keeping);
+    return ReadPoint(radix, std::get<PointText>(number), read, notices, arithmetic, keeping);
 }
 
 Conversion ConvertAnySize(RadixPair radices, const NumberText& number, const DigitCap& cap, const Writing& writing,
@@ -134,18 +139,19 @@ Conversion ConvertAnySize(RadixPair radices, const NumberText& number, const Dig
     NoticeList notices(result.read.notices);
     // A radix that cannot be written in takes GMP's path to its range error.
     if (!IsRadix(radices.to)) arithmetic = Arithmetic::GmpOnly;
-    Expected<ReadValue> read = ReadAnySize(radices.from, number, result.read, notices, arithmetic);
+    Expected<ReadValue> read = ReadAnySize(radices.from, number, result.read, notices, arithmetic, writing.keeping);
     if (!read) {
         result.error = read.Error();
         return result;
     }
+    const bool keep = writing.keeping == Keeping::All;
     if (auto* words = std::get_if<ExactValue::Words>(&*read)) {
         result.error = WriteWords(radices.to, *words, cap, writing, result.written);
-        result.value.emplace(*words);
+        if (keep) result.value.emplace(*words);
     } else {
         BigRatio& big = std::get<BigRatio>(*read);
         result.error = WriteWithGmp(radices.to, big, cap, writing, result.written);
-        result.value = ExactValueOf(std::move(big));
+        if (keep) result.value = ExactValueOf(std::move(big));
     }
     return result;
 }

@@ -29,11 +29,11 @@ using ReadValue = std::variant<ExactValue::Words, BigRatio>;
 // The any-size reading: each part forgiven (TypedText), a "-" in front of
 // the whole part (or of P) for a negative number, digits of either case;
 // reading stops with a notice as the window's readers do, one that names a
-// character that cannot be seen. The digits read and the notices go into
-// read. Empty parts read as 0. The zero-denominator error for Q = 0. In
+// character that cannot be seen. The digits read (as keeping asks) and the
+// notices go into read. Empty parts read as 0. The zero-denominator error for Q = 0. In
 // words only a text read as typed, up to its end, whose steps fit them.
 Expected<ReadValue> ReadAnySize(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices,
-                                Arithmetic arithmetic = Arithmetic::WordsWhereTheyFit);
+                                Arithmetic arithmetic = Arithmetic::WordsWhereTheyFit, Keeping keeping = Keeping::All);
 
 // The number read in radices.from as ReadAnySize reads it, then written in
 // radices.to: exactly under the cap, its first digits, or as P/Q.

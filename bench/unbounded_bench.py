@@ -79,7 +79,7 @@ WHOLE_TO_HEX = r"""
 import sys
 sys.set_int_max_str_digits(0)
 s = sys.stdin.readline().strip()
-sys.stdout.write(format(int(s), 'X') + ".0\n")
+sys.stdout.write(format(int(s), 'X') + "\n")
 """
 
 BINARY_FRACTION_TO_DECIMAL = r"""

@@ -37,15 +37,27 @@ bool NumberOutcome::ValueIsTheNumbers() const
            (conversion.Complete() || conversion.read.notices.empty());
 }
 
+namespace {
+
+Conversion RadixError(const Message& error)
+{
+    Conversion stopped;
+    stopped.error = error;
+    return stopped;
+}
+
+}  // namespace
+
 NumberOutcome ConvertLine(const Options& options, std::string_view number)
 {
-    NumberOutcome outcome;
+    // Made in place, never moved: a filter makes a million.
+    NumberOutcome outcome{options.radices ? Convert(options.mode, *options.radices, number, options.writing)
+                                          : RadixError(options.radices.Error()),
+                          std::nullopt, Stop::None};
     if (!options.radices) {
-        outcome.conversion.error = options.radices.Error();
         outcome.stop = Stop::AtError;
         return outcome;
     }
-    outcome.conversion = Convert(options.mode, *options.radices, number, options.writing);
     if (options.notices == NoticeRule::Stop && !outcome.conversion.read.notices.empty()) {
         // As the readers notice before anything is written, nothing was.
         outcome.stop = Stop::AtFirstNotice;

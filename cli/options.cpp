@@ -92,6 +92,11 @@ public:
         if (std::optional<UsageError> problem = CheckTogether()) return *problem;
         ChooseMode();
         FixRadices();
+        // The plain lines show only the results; JSON and the working take the
+        // digits read and the value too.
+        options_.writing.keeping = options_.format == OutputFormat::Json || options_.explain != Explain::None
+                                       ? Keeping::All
+                                       : Keeping::Result;
         return options_;
     }
 
@@ -159,7 +164,8 @@ private:
             return std::nullopt;
         }
         if (options_.writing.form == ResultForm::Ratio) return UsageError{kRatioOrDigits};
-        options_.writing = {ResultForm::FirstDigits, *count};
+        options_.writing.form = ResultForm::FirstDigits;
+        options_.writing.digits = *count;
         return std::nullopt;
     }
 

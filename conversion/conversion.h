@@ -36,7 +36,8 @@ struct RatioDigits {
 
 enum class Sign : std::uint8_t { Plus, Minus };
 
-// What was read of a number, and the notices its reading gave, in order.
+// What was read of a number, and the notices its reading gave, in order;
+// with Keeping::Result the digits stay empty, in the form that was read.
 struct NumberRead {
     Sign sign = Sign::Plus;
     std::variant<PointDigits, RatioDigits> digits;
@@ -51,7 +52,7 @@ struct Conversion {
     NumberRead read;
     // The value read, once the number was read: in full, or up to the
     // character a notice named. What the result is the value of, when it
-    // was written.
+    // was written. None with Keeping::Result.
     std::optional<ExactValue> value;
     WrittenNumber written;
     // What stopped the conversion, in its reading or its writing; nothing

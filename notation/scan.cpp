@@ -10,7 +10,11 @@ namespace zunabi {
 WholeDigits ScanWhole(std::int32_t radix, std::string_view text, LetterCase letters)
 {
     std::size_t i = 0;
-    while (i < text.size() && DigitValue(radix, text[i], letters) >= 0) ++i;
+    // The case rule chosen once, not at every character.
+    if (letters == LetterCase::UpperOnly)
+        while (i < text.size() && DigitValue(radix, text[i], LetterCase::UpperOnly) >= 0) ++i;
+    else
+        while (i < text.size() && DigitValue(radix, text[i], LetterCase::Either) >= 0) ++i;
     return {text.substr(0, i), i < text.size() ? ReadStop::BadChar : ReadStop::AtEnd};
 }
 

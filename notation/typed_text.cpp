@@ -51,11 +51,13 @@ std::string_view WithoutBlanks(std::string_view text)
 
 }  // namespace
 
-TypedText::TypedText(std::string_view typed) : typed_(WithoutBlanks(typed)), text_(typed_)
+void TypedText::Forgive()
 {
-    bool plain = true;
-    for (const char b : typed_) plain = plain && static_cast<unsigned char>(b) < 0x80;
-    if (plain) return;
+    typed_ = WithoutBlanks(typed_);
+    text_ = typed_;
+    unsigned char high = 0;
+    for (const char b : typed_) high |= static_cast<unsigned char>(b);
+    if (high < 0x80) return;
     forgiven_.reserve(typed_.size());
     for (std::string_view rest = typed_; !rest.empty();) {
         const Utf8Char c = CharAt(rest);

@@ -22,8 +22,12 @@ inline constexpr std::string_view kFullWidthSolidus = "\xEF\xBC\x8F";   // U+FF0
 
 class TypedText {
 public:
-    // typed must outlive this.
-    explicit TypedText(std::string_view typed);
+    // typed must outlive this. Most texts are plain ASCII with no blank
+    // around them, taken as they are at once.
+    explicit TypedText(std::string_view typed) : typed_(typed), text_(typed)
+    {
+        if (!PlainAscii(typed)) Forgive();
+    }
     TypedText(const TypedText&) = delete;
     TypedText& operator=(const TypedText&) = delete;
 
@@ -42,6 +46,17 @@ public:
     bool AsTyped(std::string_view typed) const { return text_.data() == typed.data() && text_.size() == typed.size(); }
 
 private:
+    static bool PlainAscii(std::string_view text)
+    {
+        // Any byte above 0x7F shows in their union.
+        unsigned char all = 0;
+        for (const char b : text) all |= static_cast<unsigned char>(b);
+        return all < 0x80 && (text.empty() || (text.front() != ' ' && text.front() != '\t' && text.back() != ' ' &&
+                                               text.back() != '\t'));
+    }
+    // The blanks around typed_ taken off, and what keyboards type forgiven.
+    void Forgive();
+
     std::string_view typed_;  // without the blanks around it
     std::string forgiven_;    // empty while typed_ needs no forgiving
     std::string_view text_;

@@ -15,9 +15,16 @@ namespace zunabi {
 // WHOLE.FRACTION with the fraction's first digits only; or the value as
 // P/Q in lowest terms.
 enum class ResultForm : std::uint8_t { Exact, FirstDigits, Ratio };
+
+// What the record of a conversion keeps: all of it, or only what was
+// written, its notices and its error, where the caller shows only the
+// result (a filter spares a copy of the digits read and the value).
+enum class Keeping : std::uint8_t { All, Result };
+
 struct Writing {
     ResultForm form = ResultForm::Exact;
     std::uint64_t digits = 0;  // for FirstDigits, at least 1
+    Keeping keeping = Keeping::All;
 };
 
 // The most digits of fraction a number of any size may be written with, and

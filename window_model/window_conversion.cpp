@@ -27,20 +27,26 @@ Expected<NumberValue> RatioValue(std::int32_t radix, const RatioText& text, cons
 
 }  // namespace
 
-Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices)
+Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices,
+                                 Keeping keeping)
 {
+    const bool keep = keeping == Keeping::All;
     if (const auto* ratio = std::get_if<RatioText>(&number)) {
         const WholeDigits top = ScanWhole(radix, ratio->p, LetterCase::UpperOnly);
         const WholeDigits bottom = ScanWhole(radix, ratio->q, LetterCase::UpperOnly);
-        read.digits = RatioDigits{std::string(top.digits), std::string(bottom.digits)};
+        if (keep)
+            read.digits.emplace<RatioDigits>(RatioDigits{std::string(top.digits), std::string(bottom.digits)});
+        else
+            read.digits.emplace<RatioDigits>();
         return RatioValue(radix, *ratio, top, bottom, notices);
     }
     const PointText& point = std::get<PointText>(number);
     read.point = point.point;
     const WholeDigits whole = ScanWhole(radix, point.whole, LetterCase::UpperOnly);
     const FractionDigits fraction = ScanFraction(radix, point.fraction, LetterCase::UpperOnly);
-    read.digits = PointDigits{std::string(whole.digits), std::string(fraction.nonRecurring),
-                              std::string(fraction.recurring)};
+    if (keep)
+        read.digits.emplace<PointDigits>(PointDigits{std::string(whole.digits), std::string(fraction.nonRecurring),
+                                         std::string(fraction.recurring)});
     const Expected<std::int32_t> wholeValue = WholeValue(radix, point.whole, whole, notices);
     if (!wholeValue) return Unexpected{wholeValue.Error()};
     const Expected<FractionValue> fractionValue = FractionValueOf(radix, point.fraction, fraction, notices);
@@ -55,12 +61,12 @@ Conversion ConvertInWindowModel(const Mode&, RadixPair radices, const NumberText
     Conversion result;
     result.radices = radices;
     NoticeList notices(result.read.notices);
-    const Expected<NumberValue> value = ReadNumber(radices.from, number, result.read, notices);
+    const Expected<NumberValue> value = ReadNumber(radices.from, number, result.read, notices, writing.keeping);
     if (!value) {
         result.error = value.Error();
         return result;
     }
-    result.value.emplace(AsWords(*value));
+    if (writing.keeping == Keeping::All) result.value.emplace(AsWords(*value));
     result.error = WriteNumber(radices.to, *value, writing, result.written);
     return result;
 }

@@ -34,8 +34,9 @@ ExactValue::Words AsWords(const NumberValue& value);
 // each with its notices and its overflow error. Or P/Q: P, then Q, each as
 // a whole part is read; the zero-denominator error for Q = 0; the value
 // split into its whole part and its reduced fraction. The digits read go
-// into read.
-Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices);
+// into read, as keeping asks.
+Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices,
+                                 Keeping keeping = Keeping::All);
 
 // The value written into written: the whole part, then the fraction
 // (exactly, or its first digits), each as far as its writer's limits allow
