@@ -185,17 +185,17 @@ std::optional<Working> ExplainConversion(const Conversion& conversion)
     const WrittenFraction& fraction = *written.fraction;
     const std::uint64_t digits = FractionText(fraction) == "0" ? 0 : fraction.nonRecurring.size() + fraction.recurring.size();
     if (digits == 0) return working;
-    mpz_class q = value.denominator;
     if (p == 0) {
         // The window writes a fraction worth exactly 1 as its largest digit
         // recurring; the division shows that, and no lengths apply.
-        p = q = 1;
-        working.division.emplace(radices.to, p, q, digits, 1);
+        p = 1;
+        working.division.emplace(radices.to, p, p, digits, 1);
         return working;
     }
-    const mpz_class common = gcd(p, q);
-    p /= common;
-    q /= common;
+    // The fraction in lowest terms is the reading's, reduced once there:
+    // P/Q's part below 1, or the fraction's digits as a ratio.
+    mpz_class q = working.reading.reducedDenominator;
+    p = working.reading.reducedNumerator % q;
     working.lengths = ExplainLengths(radices.to, q, fraction.cut ? 0 : fraction.recurring.size());
     std::optional<std::uint64_t> recurringFrom;
     if (!fraction.cut && !fraction.recurring.empty()) recurringFrom = fraction.nonRecurring.size() + 1;

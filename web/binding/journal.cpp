@@ -4,7 +4,6 @@
 #include "notation/int_text.h"
 #include "notation/radix.h"
 #include "text/error_report.h"
-#include "web/binding/record_wire.h"
 
 #include <new>
 
@@ -133,21 +132,6 @@ emscripten::val ConvertValueOnPage(const std::string& value, const emscripten::v
                                                          request.upperRadix);
                        },
                        keep);
-}
-
-KeepConversion Answer::Keeper()
-{
-    return [this](Conversion&& conversion) {
-        if (conversion.value) record_ = RecordOnWire(conversion, valueWire_(*conversion.value));
-    };
-}
-
-emscripten::val Answer::Of(const emscripten::val& events) const
-{
-    emscripten::val answer = emscripten::val::object();
-    answer.set("events", events);
-    answer.set("record", record_);
-    return answer;
 }
 
 JournalFields::JournalFields(const emscripten::val& texts, Journal& journal) : journal_(journal)

@@ -64,21 +64,6 @@ using ModeFor = std::function<std::optional<Mode>(const emscripten::val& options
 // What a module keeps of a conversion that ran, besides its events.
 using KeepConversion = std::function<void(Conversion&&)>;
 
-// How a module puts a value on the wire (RecordOnWire).
-using ValueWire = emscripten::val (*)(const ExactValue& value);
-
-// A module's answer to the page: {events, record}, the conversion's record
-// as RecordOnWire puts it, null when it read no value.
-struct Answer {
-    explicit Answer(ValueWire valueWire) : valueWire_(valueWire) {}
-    // What ConvertRowOnPage and ConvertValueOnPage keep.
-    KeepConversion Keeper();
-    emscripten::val Of(const emscripten::val& events) const;
-
-private:
-    ValueWire valueWire_;
-    emscripten::val record_ = emscripten::val::null();
-};
 
 // The page's two conversions over its five texts, in the mode the options
 // ask of the module: a row converted away from (direction), or the exact

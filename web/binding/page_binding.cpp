@@ -1,6 +1,7 @@
 // The window's 32-bit model for the page: the two conversions over the five
 // fields' texts, on the page's thread (zunabi_page_rows gives the rest).
 #include "web/binding/journal.h"
+#include "web/binding/kept_conversion.h"
 #include "web/binding/record_wire.h"
 
 #include "window_model/window_conversion.h"
@@ -36,6 +37,7 @@ emscripten::val ConvertValue(const std::string& value, const emscripten::val& te
 
 EMSCRIPTEN_BINDINGS(zunabi_page)
 {
+    BindKeptConversion();
     emscripten::function("convert", &Convert);
     emscripten::function("convertValue", &ConvertValue);
 }

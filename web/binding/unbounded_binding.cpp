@@ -2,6 +2,7 @@
 // page's digit cap, as the page starts.
 #include "web/binding/big_wire.h"
 #include "web/binding/journal.h"
+#include "web/binding/kept_conversion.h"
 
 #include "any_size/any_size_conversion.h"
 #include "notation/int_text.h"
@@ -46,6 +47,7 @@ emscripten::val ConvertValue(const std::string& value, const emscripten::val& te
 
 EMSCRIPTEN_BINDINGS(zunabi_unbounded)
 {
+    BindKeptConversion();
     emscripten::function("convert", &Convert);
     emscripten::function("convertValue", &ConvertValue);
 }

@@ -326,10 +326,11 @@ async function inWorker(call, ...args) {
 
 // One call of the core, "convert" or "convertValue" with its first
 // argument, on the fields' texts: in the any-size worker, or here under the
-// window's rules. Its events and what its working is asked for by: the key
-// of its record, with the record made here or the call that makes it again
-// in a worker started since; null when it was cancelled (or its module
-// could not be had).
+// window's rules. Its events and what its working is asked for by (its
+// subject): the key of its record, with the record made here (a handle
+// into the window's module, freed when the next subject takes its place)
+// or the call that makes it again in a worker started since; null when it
+// was cancelled (or its module could not be had).
 async function callCore(call, argument, options, fieldTexts = currentTexts()) {
   const args = [argument, fieldTexts, options, shownIn.language];
   if (windowRulesOn()) {
@@ -403,8 +404,10 @@ async function convertRow(direction, notes = {notices: [], value: null}) {
   };
   showByHand();
   if (conversions.lastResult) say(resultWords(radixRowName(conversions.lastResult.radix), conversions.lastResult.whole, conversions.lastResult.fraction));
-  // What its working is asked for by.
-  await workingAfter(conversions.lastResult && answer.subject);
+  // What its working is asked for by; a row an error cut short has none.
+  const subject = conversions.lastResult ? answer.subject : null;
+  if (!subject) answer.subject.record?.delete();
+  await workingAfter(subject);
 }
 
 function convert(direction) {
@@ -428,6 +431,8 @@ function convertValue() {
     // Both rows were to be written, the upper from the value, the lower from it.
     const expected = [rows.down.whole.id, rows.down.fraction.id, rows.up.whole.id, rows.up.fraction.id];
     const {stopped, value, notices} = await replay(answer.events, expected);
+    // The working explains the conversion down from the upper row, next.
+    answer.subject.record?.delete();
     if (stopped) {
       if (notices.length) setReadNote("Panel10shin", {notices, value});
       return;
@@ -634,7 +639,8 @@ const working = {view: null, subject: null, inAddress: null};
 // was kept), which is said as a cancel is.
 async function loadWorking() {
   working.view ??= import("./working.js").then((module) => module.create({
-    inWorker, exclusively, say, language: () => shownIn.language, address: () => address.conversion,
+    inWorker, exclusively, say, workingRequest, language: () => shownIn.language,
+    address: () => address.conversion,
   }));
   try {
     return await working.view;
@@ -645,9 +651,17 @@ async function loadWorking() {
   }
 }
 
+// What the worker is asked for the working of subject by, which a message
+// can carry: the record made here put on the wire once.
+function workingRequest(subject) {
+  if (subject.record && !subject.wire) subject.wire = subject.record.wire();
+  return {key: subject.key, wire: subject.wire, remake: subject.remake};
+}
+
 // After each conversion: what its working is asked for by, or null when
 // there is no working to show.
 async function workingAfter(subject) {
+  if (working.subject !== subject) working.subject?.record?.delete();
   working.subject = subject;
   $("PanelWorking").hidden = !subject;
   const asked = working.inAddress;

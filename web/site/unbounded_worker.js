@@ -12,29 +12,45 @@ const records = new Map();
 
 function keep(key, record) {
   records.set(key, record);
-  for (const old of records.keys()) if (records.size > 2) records.delete(old);
+  for (const [old, kept] of records) {
+    if (records.size <= 2) break;
+    kept?.delete();
+    records.delete(old);
+  }
 }
 
+// Whether two calls' arguments are the same: texts, and arrays and objects
+// of texts, numbers and flags.
+const same = (a, b) => a === b || (typeof a === "object" && typeof b === "object" && a !== null && b !== null &&
+  Object.keys(a).length === Object.keys(b).length && Object.keys(a).every((k) => same(a[k], b[k])));
+
+// The last conversion's call and key: the same call again makes the same
+// record, kept under the same key, so that its working is shown at once.
+let last = {call: null, args: null, key: null};
+
 async function convert(call, args) {
-  const key = String(++nextKey);
+  const repeated = call === last.call && same(args, last.args) && records.has(last.key);
+  const key = repeated ? last.key : String(++nextKey);
   const {events, record} = (await core)[call](...args);
-  keep(key, record);
+  if (repeated) record?.delete();
+  else keep(key, record);
+  last = {call, args, key};
   return {events, key};
 }
 
 const calls = {
   convert: (...args) => convert("convert", args),
   convertValue: (...args) => convert("convertValue", args),
-  // The working of the conversion named by key: of the record the page
-  // gives (one it converted itself), the one kept here, or, in a worker
+  // The working of the conversion named by key: of the record on the wire
+  // the page gives (one it made itself), the one kept here, or, in a worker
   // started since, one made again from its call. {shown}, its parts, or
   // null when it wrote no fraction to explain.
-  working: async ({key, record, remake}, around, language) => {
-    record ??= records.get(key);
-    if (!record && remake) keep(key, record = (await core)[remake.call](...remake.args).record);
+  working: async ({key, wire, remake}, around, language) => {
+    if (!wire && !records.has(key) && remake) keep(key, (await core)[remake.call](...remake.args).record);
+    wire ??= records.get(key)?.wire();
     explainer ??= import("./zunabi_page_working.mjs").then((module) => module.default())
       .then((module) => new module.Explainer());
-    return {shown: record ? (await explainer).working(key, record, around, language) : null};
+    return {shown: wire ? (await explainer).working(key, wire, around, language) : null};
   },
 };
 

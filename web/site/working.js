@@ -136,6 +136,7 @@ function divisionRow(item, division, t, target) {
 // shown, what the core last gave.
 class WorkingView {
   // page: {inWorker(call, ...args), exclusively(work), say(words),
+  // workingRequest(subject): what the worker is asked for its working by,
   // language(), address(): the last conversion's part of the address}.
   constructor(page, region) {
     this.page = page;
@@ -159,7 +160,8 @@ class WorkingView {
   // cancelled.
   async fetch(row) {
     const started = performance.now();
-    const answer = await this.page.inWorker("working", this.explained.subject, row, this.page.language());
+    const request = this.page.workingRequest(this.explained.subject);
+    const answer = await this.page.inWorker("working", request, row, this.page.language());
     if (answer === null) {
       this.page.say(this.texts().cancelled);
       return false;
