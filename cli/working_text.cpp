@@ -123,7 +123,7 @@ std::vector<std::string> WorkingLines(const Working& working, Explain rows, Lang
     out.Add(say.Whole());
     out.Add(say.Reading());
     if (!working.division) {
-        out.Add(1, say.ZeroFraction());
+        out.Add(1, say.Undivided());
         return out.Take();
     }
     AddDivision(working, say, rows, out);

@@ -35,7 +35,9 @@ Explained ExplainBig(int from, int to, std::string_view number, const Writing& w
                      std::uint64_t cap = kCap)
 {
     const Conversion conversion = Convert(AnySizeMode(DigitCap{cap, "cap"}), {from, to}, number, writing);
-    Explained explained{conversion.written, ToBigRatio(*conversion.value), std::nullopt};
+    Explained explained{conversion.written, {}, std::nullopt};
+    if (!conversion.value) return explained;
+    explained.value = ToBigRatio(*conversion.value);
     explained.working = ExplainConversion(conversion);
     return explained;
 }
@@ -91,9 +93,23 @@ void CheckWorking(const Explained& e)
 
     const std::string text = FractionText(fraction);
     if (text == "0") {
+        EXPECT_EQ(w.worth, FractionWorth::Zero);
         EXPECT_FALSE(w.division);
         return;
     }
+    mpz_class floor;
+    mpz_fdiv_q(floor.get_mpz_t(), mpz_class(abs(e.value.numerator)).get_mpz_t(), e.value.denominator.get_mpz_t());
+    if (w.worth == FractionWorth::One) {
+        // The window's fraction worth 1: the whole part written is one less
+        // than the value's, and there is nothing to divide.
+        EXPECT_EQ(w.whole.value + 1, floor);
+        EXPECT_EQ(e.value.numerator % e.value.denominator, 0);
+        EXPECT_FALSE(w.division);
+        EXPECT_FALSE(w.lengths);
+        return;
+    }
+    EXPECT_EQ(w.worth, FractionWorth::BelowOne);
+    EXPECT_EQ(w.whole.value, floor);
     // The long division: its digits are the written fraction's.
     ASSERT_TRUE(w.division);
     const LongDivision& d = *w.division;
@@ -124,9 +140,11 @@ void CheckWorking(const Explained& e)
     EXPECT_EQ(lengths.rest == 1, fraction.recurring.empty());
     if (fraction.recurring.empty()) {
         EXPECT_FALSE(d.RecurringFrom());
+        EXPECT_EQ(d.Last(), LastRow::Ends);
         EXPECT_EQ(rows.back().next, 0);
     } else {
         ASSERT_TRUE(d.RecurringFrom());
+        EXPECT_EQ(d.Last(), LastRow::ClosesCycle);
         EXPECT_EQ(*d.RecurringFrom(), lengths.prePeriod + 1);
         EXPECT_EQ(rows[lengths.prePeriod].remainder, rows[lengths.prePeriod + *lengths.period - 1].next);
     }
@@ -194,8 +212,7 @@ TEST(WorkingProperties, EveryRadixPairBothModes)
             ++bigChecked;
         }
         const Explained window = ExplainWindow(from, to, number);
-        if (window.written.Complete() && window.working && window.value.numerator % window.value.denominator != 0 &&
-            mpq_class(window.value.numerator, window.value.denominator) != 0) {
+        if (window.written.Complete() && window.working) {
             CheckWorking(window);
             ++windowChecked;
         }
@@ -225,30 +242,79 @@ TEST(WorkingLongDivision, LastRowOfTheLongestWindowExpansion)
 
 // The first digits of a long expansion: rows as far as written, the cycle
 // marked only when they reach it.
-TEST(WorkingLongDivision, FirstDigitsMarkTheCycleOnlyWhenReached)
+// With the first digits only, the cycle's start is marked once the rows
+// reach it, and the last row closes the cycle only after a whole number of
+// periods: elsewhere it is where the digits asked for stop.
+struct FirstDigitsCase {
+    const char* name;
+    int to;
+    const char* number;
+    std::uint64_t digits;
+    std::optional<std::uint64_t> recurringFrom;
+    LastRow last;
+};
+
+void PrintTo(const FirstDigitsCase& row, std::ostream* os) { *os << row.name; }
+
+class WorkingFirstDigits : public testing::TestWithParam<FirstDigitsCase> {};
+
+TEST_P(WorkingFirstDigits, MarkTheCycleWhereTheRowsReachIt)
 {
-    const Explained shortRun = ExplainBig(10, 10, "1/7", Writing{ResultForm::FirstDigits, 4});
-    ASSERT_TRUE(shortRun.working && shortRun.working->division);
-    EXPECT_EQ(shortRun.working->division->Rows(), 4u);
-    EXPECT_FALSE(shortRun.working->division->RecurringFrom());
-    const Explained longRun = ExplainBig(10, 10, "1/7", Writing{ResultForm::FirstDigits, 9});
-    EXPECT_EQ(longRun.working->division->RecurringFrom(), 1u);
+    const FirstDigitsCase& row = GetParam();
+    const Explained e = ExplainBig(10, row.to, row.number, Writing{ResultForm::FirstDigits, row.digits});
+    ASSERT_TRUE(e.working && e.working->division);
+    const LongDivision& d = *e.working->division;
+    ASSERT_EQ(d.Rows(), row.digits);
+    EXPECT_EQ(d.RecurringFrom(), row.recurringFrom);
+    EXPECT_EQ(d.Last(), row.last);
     std::string digits;
-    for (const DivisionRow& row : longRun.working->division->RowsFrom(1, 9)) digits += row.digit;
-    EXPECT_EQ(digits, "142857142");
+    const std::vector<DivisionRow> rows = d.RowsFrom(1, d.Rows());
+    for (const DivisionRow& r : rows) digits += r.digit;
+    EXPECT_EQ(digits, e.written.fraction->nonRecurring);
+    // Where the cycle closes, the next remainder is the cycle start's.
+    if (row.last == LastRow::ClosesCycle) {
+        EXPECT_EQ(rows.back().next, rows[*row.recurringFrom - 1].remainder);
+    }
+    // The last row's note says what the last row is.
+    const std::vector<std::string> notes = WorkingSentences(*e.working, Language::English).RowNotes(rows.back());
+    ASSERT_FALSE(notes.empty());
+    const std::string cut = "only the first " + std::to_string(row.digits) + " digits are written";
+    EXPECT_EQ(notes.back() == cut, row.last == LastRow::Cut) << notes.back();
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WorkingFirstDigits,
+    testing::Values(FirstDigitsCase{"short_of_one_period", 10, "1/7", 4, 1, LastRow::Cut},
+                    FirstDigitsCase{"one_period_and_a_half", 3, "1/7", 9, 1, LastRow::Cut},
+                    FirstDigitsCase{"two_whole_periods", 10, "1/7", 12, 1, LastRow::ClosesCycle},
+                    FirstDigitsCase{"within_the_pre_period", 10, "1/14", 1, std::nullopt, LastRow::Cut},
+                    FirstDigitsCase{"just_past_the_pre_period", 10, "1/14", 2, 2, LastRow::Cut},
+                    FirstDigitsCase{"pre_period_and_one_period", 10, "1/14", 7, 2, LastRow::ClosesCycle}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A fraction worth exactly 1, which the window writes as its largest digit
-// recurring: the rows say so.
-TEST(WorkingLongDivision, WindowsFractionWorthOne)
+// recurring, is no long division: it is the carry the window does not
+// make, and the whole part explained is the one written.
+TEST(WorkingWindow, FractionWorthOneIsTheCarryNotMade)
 {
-    const Explained e = ExplainWindow(10, 16, "0.'9");
-    ASSERT_TRUE(e.working && e.working->division);
-    EXPECT_EQ(FractionText(*e.written.fraction), "'F");
-    const std::vector<DivisionRow> rows = e.working->division->RowsFrom(1, 5);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].digit, 'F');
-    EXPECT_EQ(rows[0].next, rows[0].remainder);
+    const struct {
+        int from, to;
+        const char* number;
+        const char* whole;
+        const char* fraction;
+    } cases[] = {{10, 16, "0.'9", "0", "'F"}, {16, 2, "7.F'F", "111", "'1"}, {10, 10, "1.'9", "1", "'9"},
+                 {10, 10, "2147483646.'9", "2147483646", "'9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const Explained e = ExplainWindow(c.from, c.to, c.number);
+        ASSERT_TRUE(e.working);
+        EXPECT_EQ(*e.written.whole, c.whole);
+        EXPECT_EQ(FractionText(*e.written.fraction), c.fraction);
+        EXPECT_EQ(e.working->worth, FractionWorth::One);
+        CheckWorking(e);
+        const std::string said = WorkingSentences(*e.working, Language::English).Undivided();
+        EXPECT_NE(said.find(std::string(1, c.fraction[1]) + ", recurring"), std::string::npos) << said;
+    }
 }
 
 TEST(Factoring, QuickFactorsMultiplyBackAndArePrime)

@@ -59,6 +59,8 @@ constexpr std::array kLines{
           "q′ cannot be factored quickly, and the digits written do not reach the end of a period"},
     Entry{WorkingLine::DigitCount, "（{0} 桁）", " ({0} digits)"},
     Entry{WorkingLine::ZeroFraction, "小数部は 0 です", "The fraction is 0"},
+    Entry{WorkingLine::CarriedOne, "小数部はちょうど 1 です。ウィンドウ版の規則では、1 を整数部に繰り上げずに、いちばん大きい数字 {0} の循環として書きます",
+          "The fraction is exactly 1: the window's model writes it as its largest digit, {0}, recurring, instead of carrying 1 into the whole part"},
 };
 
 constexpr bool InLineOrder()

@@ -42,6 +42,7 @@ enum class WorkingLine : std::uint8_t {
     PeriodUnknown,    // {0}: the period the conversion found
     DigitCount,     // {0}: how many digits a shortened number has
     ZeroFraction,
+    CarriedOne,     // {0}: the radix's largest digit
 };
 
 // The line in the language, each {k} replaced by args[k].

@@ -104,8 +104,8 @@ ExpansionLengths ExplainLengths(std::int32_t radix, const mpz_class& q, std::uin
 }  // namespace
 
 LongDivision::LongDivision(std::int32_t radix, mpz_class p, mpz_class q, std::uint64_t rows,
-                           std::optional<std::uint64_t> recurringFrom)
-    : radix_(radix), p_(std::move(p)), q_(std::move(q)), rows_(rows), recurringFrom_(recurringFrom)
+                           std::optional<std::uint64_t> recurringFrom, LastRow last)
+    : radix_(radix), p_(std::move(p)), q_(std::move(q)), rows_(rows), recurringFrom_(recurringFrom), last_(last)
 {
 }
 
@@ -178,31 +178,41 @@ std::optional<Working> ExplainConversion(const Conversion& conversion)
     const mpz_class magnitude = abs(value.numerator);
     mpz_class whole, p;
     mpz_fdiv_qr(whole.get_mpz_t(), p.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
-    const std::string_view wholeText = *written.whole;
-    working.whole = ExplainWhole(whole, radices.to, wholeText.size() - (wholeText.starts_with(kMinusSign) ? 1 : 0));
     working.reading = ReadingOf(conversion);
-
     const WrittenFraction& fraction = *written.fraction;
     const std::uint64_t digits = FractionText(fraction) == "0" ? 0 : fraction.nonRecurring.size() + fraction.recurring.size();
-    if (digits == 0) return working;
-    if (p == 0) {
-        // The window writes a fraction worth exactly 1 as its largest digit
-        // recurring; the division shows that, and no lengths apply.
-        p = 1;
-        working.division.emplace(radices.to, p, p, digits, 1);
-        return working;
-    }
+    working.worth = digits == 0 ? FractionWorth::Zero : p == 0 ? FractionWorth::One : FractionWorth::BelowOne;
+    // The window's fraction worth 1 is not carried: its whole part is one
+    // less than the value's, and that is the one it wrote.
+    if (working.worth == FractionWorth::One) whole -= 1;
+    const std::string_view wholeText = *written.whole;
+    working.whole = ExplainWhole(whole, radices.to, wholeText.size() - (wholeText.starts_with(kMinusSign) ? 1 : 0));
+    if (working.worth != FractionWorth::BelowOne) return working;
+
     // The fraction in lowest terms is the reading's, reduced once there:
     // P/Q's part below 1, or the fraction's digits as a ratio.
     mpz_class q = working.reading.reducedDenominator;
     p = working.reading.reducedNumerator % q;
     working.lengths = ExplainLengths(radices.to, q, fraction.cut ? 0 : fraction.recurring.size());
+    const ExpansionLengths& lengths = *working.lengths;
     std::optional<std::uint64_t> recurringFrom;
-    if (!fraction.cut && !fraction.recurring.empty()) recurringFrom = fraction.nonRecurring.size() + 1;
-    const std::optional<std::uint64_t> period = working.lengths->period;
-    if (fraction.cut && period && *period > 0 && digits >= working.lengths->prePeriod + *period)
-        recurringFrom = working.lengths->prePeriod + 1;
-    working.division.emplace(radices.to, std::move(p), std::move(q), digits, recurringFrom);
+    LastRow last = LastRow::Ends;
+    if (!fraction.cut) {
+        if (!fraction.recurring.empty()) {
+            recurringFrom = fraction.nonRecurring.size() + 1;
+            last = LastRow::ClosesCycle;
+        }
+    } else {
+        // The first digits asked for: the recurring part starts where the
+        // lengths say, and the cycle closes at the last row only after a
+        // whole number of periods.
+        last = LastRow::Cut;
+        if (lengths.period && *lengths.period > 0 && digits > lengths.prePeriod) {
+            recurringFrom = lengths.prePeriod + 1;
+            if ((digits - lengths.prePeriod) % *lengths.period == 0) last = LastRow::ClosesCycle;
+        }
+    }
+    working.division.emplace(radices.to, std::move(p), std::move(q), digits, recurringFrom, last);
     return working;
 }
 

@@ -77,17 +77,23 @@ struct DivisionRow {
     mpz_class next;
 };
 
+// What the last row of a long division shows: the fraction ends there, its
+// cycle closes there (the next remainder is the one of the row where the
+// recurring part starts), or the digits asked for stop there.
+enum class LastRow : std::uint8_t { Ends, ClosesCycle, Cut };
+
 class LongDivision {
 public:
     // p/q (0 < p < q) written in radix n, rows of them, the recurring part
-    // from row recurringFrom on when it recurs within them.
+    // from row recurringFrom on when it starts within them.
     LongDivision(std::int32_t radix, mpz_class p, mpz_class q, std::uint64_t rows,
-                 std::optional<std::uint64_t> recurringFrom);
+                 std::optional<std::uint64_t> recurringFrom, LastRow last);
 
     const mpz_class& Numerator() const { return p_; }
     const mpz_class& Denominator() const { return q_; }
     std::uint64_t Rows() const { return rows_; }
     std::optional<std::uint64_t> RecurringFrom() const { return recurringFrom_; }
+    LastRow Last() const { return last_; }
     // The rows from row first (1-based) on, count of them or up to the last;
     // row k's remainder is p × n^(k−1) mod q, found at once.
     std::vector<DivisionRow> RowsFrom(std::uint64_t first, std::uint64_t count) const;
@@ -97,6 +103,7 @@ private:
     mpz_class p_, q_;
     std::uint64_t rows_;
     std::optional<std::uint64_t> recurringFrom_;
+    LastRow last_;
 };
 
 // A run of rows, row first (1-based) and the count - 1 after it.
@@ -113,13 +120,19 @@ struct RowSpan {
 std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace = 6,
                                   std::uint64_t around = 0);
 
+// What the fraction part of a value is worth: 0; exactly 1, which only the
+// window's model writes as a fraction (its largest digit recurring, the
+// whole part one less); or between them, which a long division writes.
+enum class FractionWorth : std::uint8_t { Zero, One, BelowOne };
+
 struct Working {
     RadixPair radices;
     bool negative = false;
-    WholeWorking whole;
+    WholeWorking whole;  // of the whole part written
     FractionReading reading;
-    std::optional<ExpansionLengths> lengths;  // none for a fraction of zero
-    std::optional<LongDivision> division;     // none for a fraction of zero
+    FractionWorth worth = FractionWorth::Zero;
+    std::optional<ExpansionLengths> lengths;  // for a fraction below 1 only
+    std::optional<LongDivision> division;     // for a fraction below 1 only
 };
 
 // How many whole-part steps show at each end of a long whole part.

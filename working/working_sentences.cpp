@@ -96,7 +96,11 @@ WorkingPart WorkingSentences::Reading() const
     return part;
 }
 
-std::string WorkingSentences::ZeroFraction() const { return Say(WorkingLine::ZeroFraction); }
+std::string WorkingSentences::Undivided() const
+{
+    if (working_.worth == FractionWorth::Zero) return Say(WorkingLine::ZeroFraction);
+    return Say(WorkingLine::CarriedOne, {std::string(1, DigitChars[static_cast<std::size_t>(working_.radices.to - 1)])});
+}
 
 std::string WorkingSentences::DivisionHeading() const
 {
@@ -122,11 +126,18 @@ std::vector<std::string> WorkingSentences::RowNotes(const DivisionRow& row) cons
     const LongDivision& d = *working_.division;
     std::vector<std::string> notes;
     if (d.RecurringFrom() == row.row) notes.push_back(Say(WorkingLine::RecurringStart));
-    if (row.row == d.Rows())
-        notes.push_back(d.RecurringFrom()
-                            ? Say(WorkingLine::Repeats, {Number(row.next), std::to_string(*d.RecurringFrom())})
-                        : row.next == 0 ? Say(WorkingLine::Ends)
-                                        : Say(WorkingLine::Cut, {std::to_string(d.Rows())}));
+    if (row.row != d.Rows()) return notes;
+    switch (d.Last()) {
+    case LastRow::ClosesCycle:
+        notes.push_back(Say(WorkingLine::Repeats, {Number(row.next), std::to_string(*d.RecurringFrom())}));
+        break;
+    case LastRow::Ends:
+        notes.push_back(Say(WorkingLine::Ends));
+        break;
+    case LastRow::Cut:
+        notes.push_back(Say(WorkingLine::Cut, {std::to_string(d.Rows())}));
+        break;
+    }
     return notes;
 }
 

@@ -37,8 +37,9 @@ public:
     WorkingPart Whole() const;
     // The fraction's notation (or P/Q) read as a ratio, and reduced.
     WorkingPart Reading() const;
-    // Said instead of the long division and the lengths when there is no fraction.
-    std::string ZeroFraction() const;
+    // Said instead of the long division and the lengths when the fraction
+    // needs none: it is 0, or the window's fraction worth exactly 1.
+    std::string Undivided() const;
 
     // The long division's heading, its columns' headers, a row's cells and
     // what is said beside a row: where the recurring digits start, and at

@@ -65,7 +65,7 @@ emscripten::val Shown(const Working& working, std::uint64_t around, Language lan
     shown.set("whole", Part(say.Whole()));
     shown.set("reading", Part(say.Reading()));
     if (!working.division) {
-        shown.set("zero", say.ZeroFraction());
+        shown.set("undivided", say.Undivided());
         return shown;
     }
     const LongDivision& d = *working.division;

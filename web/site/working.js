@@ -71,7 +71,7 @@ class Drawing {
       return;
     }
     parts.replaceChildren(part(shown.whole), part(shown.reading));
-    if (shown.zero) parts.append(node("p", "", shown.zero));
+    if (shown.undivided) parts.append(node("p", "", shown.undivided));
     const division = shown.division;
     $("WorkingDivision").hidden = !division;
     why.replaceChildren(...(shown.why ? [part(shown.why)] : []));
