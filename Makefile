@@ -105,6 +105,8 @@ fuzz: fuzz-build
 	  fuzz/corpus
 	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/unbounded_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/unbounded_fuzzer \
 	  fuzz/unbounded_corpus
+	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/literal_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/literal_fuzzer \
+	  fuzz/literal_corpus
 
 # The page: the project built for wasm32 with Emscripten into one tree, the
 # core's test suites beside the site, which goes to build/web.

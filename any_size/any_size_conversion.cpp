@@ -7,6 +7,7 @@
 #include "notation/scan.h"
 #include "notation/typed_text.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zunabi {
@@ -65,7 +66,7 @@ ReadValue ReadPoint(std::int32_t radix, const PointText& point, NumberRead& read
     NoticeTypedStop(digits.stop, fraction, digits.stopAt, notices);
     if (keeping == Keeping::All)
         read.digits.emplace<PointDigits>(PointDigits{std::string(wholeDigits.digits), std::string(digits.nonRecurring),
-                                         std::string(digits.recurring)});
+                                                     std::string(digits.recurring), {}, {}, {}});
     if (arithmetic == Arithmetic::WordsWhereTheyFit && whole.AsTyped(point.whole) && fraction.AsTyped(point.fraction) &&
         wholeDigits.stop == ReadStop::AtEnd && digits.stop == ReadStop::AtEnd)
         if (const std::optional<WordRatio> words = PointInWords(radix, read.sign, wholeDigits.digits, digits))
@@ -81,7 +82,7 @@ std::optional<Message> WriteWithGmp(std::int32_t radix, const BigRatio& value, c
     case ResultForm::Exact:
         return WriteBigNumber(radix, value, cap, written);
     case ResultForm::FirstDigits:
-        return WriteBigDigits(radix, value, writing.digits, written);
+        return WriteBigDigits(radix, value, writing.digits, written, writing.room);
     case ResultForm::Ratio:
         break;
     }
@@ -118,9 +119,145 @@ Conversion ConvertInAnySize(const Mode& mode, RadixPair radices, const NumberTex
     return ConvertAnySize(radices, number, mode.cap, writing);
 }
 
+Conversion ConvertTextInAnySize(const Mode& mode, RadixPair radices, std::string_view number, const Writing& writing)
+{
+    return ConvertAnySizeText(radices, number, mode.cap, writing);
+}
+
+// The written number from the value read, kept as keeping asks.
+void WriteCapped(ReadValue&& read, const DigitCap& cap, const Writing& writing, Conversion& result)
+{
+    const bool keep = writing.keeping == Keeping::All;
+    if (auto* words = std::get_if<ExactValue::Words>(&read)) {
+        result.error = WriteWords(result.radices.to, *words, cap, writing, result.written);
+        if (keep) result.value.emplace(*words);
+    } else {
+        BigRatio& big = std::get<BigRatio>(read);
+        result.error = WriteWithGmp(result.radices.to, big, cap, writing, result.written);
+        if (keep) result.value = ExactValueOf(std::move(big));
+    }
+}
+
+// Where memory holds fewer digits than the cap, memory is the cap, and its
+// error says so.
+void WriteValue(ReadValue&& read, const DigitCap& setCap, const Writing& writing, Conversion& result)
+{
+    const bool byMemory = writing.room && writing.room->digits < setCap.digits;
+    if (!byMemory) return WriteCapped(std::move(read), setCap, writing, result);
+    const DigitCap cap{writing.room->digits, setCap.name};
+    WriteCapped(std::move(read), cap, writing, result);
+    if (result.error == DigitLimitError(cap)) result.error = MemoryRoomError(*writing.room);
+}
+
+// An exponent's digits as a count no larger than the cap, or nothing when
+// the power would pass it.
+std::optional<std::uint64_t> ExponentWithin(std::string_view digits, const DigitCap& cap)
+{
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > cap.digits / 10 || value * 10 > cap.digits - std::min(digit, cap.digits)) return std::nullopt;
+        value = value * 10 + digit;
+        if (value > cap.digits) return std::nullopt;
+    }
+    return value;
+}
+
+// The value of digits read whole, with their exponent; the exponent's error
+// when its power would need more digits than the cap, before any is formed.
+Expected<ReadValue> LiteralValue(std::int32_t radix, const LiteralDigits& digits, const DigitCap& cap,
+                                 Arithmetic arithmetic)
+{
+    if (digits.form == NumberForm::Ratio) {
+        const Sign sign = (digits.sign == Sign::Minus) != (digits.qSign == Sign::Minus) ? Sign::Minus : Sign::Plus;
+        if (arithmetic == Arithmetic::WordsWhereTheyFit)
+            if (const std::optional<WordRatio> words = QuotientInWords(radix, sign, digits.p, digits.q)) {
+                if (words->denominator == 0) return Fail(MessageId::ZeroDenominator);
+                return ReadValue(*words);
+            }
+        BigRatio big = BigQuotientValue(radix, sign, digits.p, digits.q);
+        if (big.denominator == 0) return Fail(MessageId::ZeroDenominator);
+        return ReadValue(std::move(big));
+    }
+    FractionDigits fraction;
+    fraction.nonRecurring = digits.nonRecurring;
+    fraction.recurring = digits.recurring;
+    fraction.marked = !digits.recurring.empty();
+    const ReadExponent& exponent = digits.exponent;
+    if (exponent.base == ExponentBase::None) {
+        if (arithmetic == Arithmetic::WordsWhereTheyFit)
+            if (const std::optional<WordRatio> words = PointInWords(radix, digits.sign, digits.whole, fraction))
+                return ReadValue(*words);
+        return ReadValue(BigPointValue(radix, digits.sign, digits.whole, fraction));
+    }
+    const std::optional<std::uint64_t> power = ExponentWithin(exponent.digits, cap);
+    if (!power) {
+        const std::string sign = exponent.sign == Sign::Minus ? std::string(1, kMinusSign) : std::string();
+        return Unexpected{{MessageId::ExponentTooLarge,
+                           {sign + std::string(exponent.digits), cap.name, std::to_string(cap.digits)}}};
+    }
+    BigRatio big = BigPointValue(radix, digits.sign, digits.whole, fraction);
+    MultiplyByPower(big, exponent.base == ExponentBase::Ten ? 10 : 2, exponent.sign == Sign::Minus, *power);
+    return ReadValue(std::move(big));
+}
+
+// What was read, into the record.
+void KeepDigits(const LiteralDigits& digits, NumberRead& read, Keeping keeping)
+{
+    read.sign = digits.sign;
+    read.point = digits.point;
+    if (digits.form == NumberForm::Ratio) {
+        RatioDigits ratio;
+        if (keeping == Keeping::All) ratio = {std::string(digits.p), std::string(digits.q), digits.qSign};
+        read.digits.emplace<RatioDigits>(std::move(ratio));
+        return;
+    }
+    if (keeping == Keeping::Result) return;
+    read.digits.emplace<PointDigits>(PointDigits{std::string(digits.whole), std::string(digits.nonRecurring),
+                                                 std::string(digits.recurring), digits.exponent.base,
+                                                 digits.exponent.sign, std::string(digits.exponent.digits)});
+}
+
 }  // namespace
 
-Mode AnySizeMode(DigitCap cap) { return {Model::AnySize, Typing::Forgiven, std::move(cap), &ConvertInAnySize}; }
+Mode AnySizeMode(DigitCap cap, Unusable unusable)
+{
+    return {Model::AnySize, Typing::Forgiven, unusable, std::move(cap), &ConvertInAnySize,
+            unusable == Unusable::Error ? &ConvertTextInAnySize : &ConvertParts};
+}
+
+Conversion ConvertAnySizeText(RadixPair radices, std::string_view number, const DigitCap& cap, const Writing& writing)
+{
+    Conversion result;
+    result.radices = radices;
+    const TypedText text(number);
+    std::string buffer;
+    const std::variant<LiteralRead, LiteralError> read = ReadLiteral(number, text, radices, buffer);
+    if (const auto* error = std::get_if<LiteralError>(&read)) {
+        result.error = error->message;
+        result.errorColumn = error->column;
+        return result;
+    }
+    const LiteralRead& literal = std::get<LiteralRead>(read);
+    result.radices.from = literal.radix;
+    KeepDigits(literal.digits, result.read, writing.keeping);
+    const Arithmetic arithmetic = IsRadix(radices.to) ? Arithmetic::WordsWhereTheyFit : Arithmetic::GmpOnly;
+    Expected<ReadValue> value = LiteralValue(literal.radix, literal.digits, cap, arithmetic);
+    if (!value) {
+        result.error = value.Error();
+        return result;
+    }
+    // An exponent moves the point: the number is answered as a whole one
+    // where it leaves no fraction, with a point where it does (1e-3).
+    if (literal.digits.exponent.base != ExponentBase::None) {
+        const BigRatio& big = std::get<BigRatio>(*value);
+        result.read.point = mpz_divisible_p(big.numerator.get_mpz_t(), big.denominator.get_mpz_t()) != 0
+                                ? RadixPointIn::None
+                                : RadixPointIn::Text;
+    }
+    WriteValue(std::move(*value), cap, writing, result);
+    return result;
+}
 
 Expected<ReadValue> ReadAnySize(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices,
                                 Arithmetic arithmetic, Keeping keeping)
@@ -144,15 +281,7 @@ Conversion ConvertAnySize(RadixPair radices, const NumberText& number, const Dig
         result.error = read.Error();
         return result;
     }
-    const bool keep = writing.keeping == Keeping::All;
-    if (auto* words = std::get_if<ExactValue::Words>(&*read)) {
-        result.error = WriteWords(radices.to, *words, cap, writing, result.written);
-        if (keep) result.value.emplace(*words);
-    } else {
-        BigRatio& big = std::get<BigRatio>(*read);
-        result.error = WriteWithGmp(radices.to, big, cap, writing, result.written);
-        if (keep) result.value = ExactValueOf(std::move(big));
-    }
+    WriteValue(std::move(*read), cap, writing, result);
     return result;
 }
 

@@ -16,8 +16,11 @@
 namespace zunabi {
 
 // Numbers of any size and either sign, digits of either case, what
-// keyboards type forgiven, fractions written under the cap.
-Mode AnySizeMode(DigitCap cap);
+// keyboards type forgiven, fractions written under the cap. A number in one
+// text is read whole (ReadLiteral: the forms people paste, a character that
+// cannot be used an error that names it), or with unusable notices cut in
+// its two parts and read up to each one as the window reads.
+Mode AnySizeMode(DigitCap cap, Unusable unusable = Unusable::Error);
 
 // Where the steps are done: in machine words wherever every step fits them
 // (the model's own way), or all in GMP, which the words must match.
@@ -34,6 +37,11 @@ using ReadValue = std::variant<ExactValue::Words, BigRatio>;
 // words only a text read as typed, up to its end, whose steps fit them.
 Expected<ReadValue> ReadAnySize(std::int32_t radix, const NumberText& number, NumberRead& read, NoticeSink& notices,
                                 Arithmetic arithmetic = Arithmetic::WordsWhereTheyFit, Keeping keeping = Keeping::All);
+
+// The number in one text read whole (ReadLiteral) in radices.from, or in the
+// radix its prefix names; then written as ConvertAnySize writes. An
+// exponent whose power would need more digits than the cap is refused.
+Conversion ConvertAnySizeText(RadixPair radices, std::string_view number, const DigitCap& cap, const Writing& writing);
 
 // The number read in radices.from as ReadAnySize reads it, then written in
 // radices.to: exactly under the cap, its first digits, or as P/Q.

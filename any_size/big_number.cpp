@@ -4,6 +4,7 @@
 #include "notation/scan.h"
 #include "any_size/fraction_expansion.h"
 #include "any_size/big_arithmetic.h"
+#include "any_size/gmp_count.h"
 
 #include <optional>
 
@@ -29,6 +30,16 @@ BigRatio BigPointValue(std::int32_t radix, Sign sign, std::string_view whole, co
     value.numerator += DigitsValue(radix, whole) * value.denominator;
     if (sign == Sign::Minus) value.numerator = -value.numerator;
     return value;
+}
+
+void MultiplyByPower(BigRatio& value, std::uint32_t base, bool divide, std::uint64_t exponent)
+{
+    mpz_class& side = divide ? value.denominator : value.numerator;
+    if (base == 2) {
+        mpz_mul_2exp(side.get_mpz_t(), side.get_mpz_t(), GmpCount(exponent));
+        return;
+    }
+    side *= Power(static_cast<std::int32_t>(base), exponent);
 }
 
 BigRatio BigQuotientValue(std::int32_t radix, Sign sign, std::string_view p, std::string_view q)
@@ -86,7 +97,7 @@ std::string BigRatioText(std::int32_t radix, const BigRatio& value)
 }
 
 std::optional<Message> WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uint64_t count,
-                                      WrittenNumber& written)
+                                      WrittenNumber& written, const std::optional<MemoryRoom>& room)
 {
     const std::optional<mpz_class> numerator = WriteWholePart(radix, value, written);
     if (!numerator) return Message{MessageId::RangeError, {}};
@@ -106,6 +117,10 @@ std::optional<Message> WriteBigDigits(std::int32_t radix, const BigRatio& value,
         }
     }
     // Here the expansion goes on past count digits.
+    if (room && count > room->digits) {
+        written.fraction.reset();
+        return MemoryRoomError(*room);
+    }
     mpz_class rest = *numerator;
     AppendDigits(radix, rest, value.denominator, count, fraction.nonRecurring);
     fraction.cut = true;

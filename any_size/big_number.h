@@ -25,6 +25,9 @@ BigRatio BigPointValue(std::int32_t radix, Sign sign, std::string_view whole, co
 // which the reader refuses.
 BigRatio BigQuotientValue(std::int32_t radix, Sign sign, std::string_view p, std::string_view q);
 
+// value × base^exponent, or ÷ when divide.
+void MultiplyByPower(BigRatio& value, std::uint32_t base, bool divide, std::uint64_t exponent);
+
 // The value as P/Q in lowest terms in the radix's upper-case digits, a "-"
 // in front when it is negative.
 std::string BigRatioText(std::int32_t radix, const BigRatio& value);
@@ -33,9 +36,10 @@ std::string BigRatioText(std::int32_t radix, const BigRatio& value);
 // count digits, cut when the expansion goes on past them; the exact
 // fraction when it ends within them. Time and memory grow with count and
 // the size of value, and no cap applies. The range error for a radix
-// outside kMinRadix to kMaxRadix.
+// outside kMinRadix to kMaxRadix; the room's error, with the whole part
+// written, when the fraction goes on past more digits than the room holds.
 std::optional<Message> WriteBigDigits(std::int32_t radix, const BigRatio& value, std::uint64_t count,
-                                      WrittenNumber& written);
+                                      WrittenNumber& written, const std::optional<MemoryRoom>& room = std::nullopt);
 
 // Into written: the whole part, with its sign, then the fraction, its
 // shortest recurring part starting as early as it can. The digit-limit

@@ -48,8 +48,9 @@ void OutputBuffer::WriteOut(std::string_view text)
     }
 }
 
-bool LineReader::Fill()
+bool LineReader::Fill(bool& grown)
 {
+    grown = true;
     if (atEnd_ || error_) return false;
     if (start_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + start_, size_ - start_);
@@ -58,11 +59,17 @@ bool LineReader::Fill()
     }
     constexpr std::size_t kChunk = 64 * 1024;
     if (capacity_ - size_ < kChunk) {
-        const std::size_t capacity = std::max(2 * capacity_, size_ + kChunk);
-        char* const grown = static_cast<char*>(std::realloc(buffer_.get(), capacity));
-        if (!grown) throw std::bad_alloc();
+        // Never more than the longest line and one chunk to find its end in.
+        const std::size_t capacity = std::min(std::max(2 * capacity_, size_ + kChunk), longest_ + kChunk);
+        // The buffer is grown by realloc, whose failure every build reports,
+        // where a failing operator new may end the process under a sanitizer.
+        char* const more = capacity - size_ < kChunk ? nullptr : static_cast<char*>(std::realloc(buffer_.get(), capacity));
+        if (!more) {
+            grown = false;
+            return false;
+        }
         static_cast<void>(buffer_.release());
-        buffer_.reset(grown);
+        buffer_.reset(more);
         capacity_ = capacity;
     }
     ssize_t n;
@@ -78,7 +85,34 @@ bool LineReader::Fill()
     return n > 0;
 }
 
-bool LineReader::Next(std::string_view& line)
+void LineReader::SkipLine()
+{
+    if (capacity_ == 0) {
+        // Not even the first chunk's buffer: there is no reading on.
+        error_ = ENOMEM;
+        atEnd_ = true;
+        return;
+    }
+    for (;;) {
+        start_ = size_ = 0;
+        ssize_t n;
+        do {
+            n = ::read(fd_, buffer_.get(), capacity_);
+        } while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            if (n < 0) error_ = errno;
+            atEnd_ = true;
+            return;
+        }
+        size_ = static_cast<std::size_t>(n);
+        if (const void* end = std::memchr(buffer_.get(), '\n', size_)) {
+            start_ = static_cast<std::size_t>(static_cast<const char*>(end) - buffer_.get()) + 1;
+            return;
+        }
+    }
+}
+
+LineRead LineReader::Next(std::string_view& line)
 {
     std::size_t searched = start_;
     for (;;) {
@@ -87,16 +121,21 @@ bool LineReader::Next(std::string_view& line)
             const auto at = static_cast<std::size_t>(static_cast<const char*>(end) - buffer_.get());
             line = std::string_view(buffer_.get() + start_, at - start_);
             start_ = at + 1;
-            return true;
+            return LineRead::Line;
         }
         const std::size_t kept = size_ - start_;
-        if (!Fill()) break;
+        bool grown = true;
+        if (!Fill(grown)) {
+            if (grown) break;
+            SkipLine();
+            return LineRead::TooLong;
+        }
         searched = kept;  // Fill moved the kept part to the front
     }
-    if (error_ || start_ >= size_) return false;
+    if (error_ || start_ >= size_) return LineRead::End;
     line = std::string_view(buffer_.get() + start_, size_ - start_);
     start_ = size_;
-    return true;
+    return LineRead::Line;
 }
 
 }  // namespace zunabi::cli

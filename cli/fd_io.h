@@ -2,6 +2,7 @@
 // failure kept with its errno, so that nothing is lost without a word.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@ enum class Flushing { WhenFull, EveryLine };
 // why; the caller stops and reports it.
 class OutputBuffer {
 public:
-    OutputBuffer(int fd, Flushing flushing) : fd_(fd), flushing_(flushing) {}
+    // The buffer is allocated at once, so that writing allocates nothing.
+    OutputBuffer(int fd, Flushing flushing) : fd_(fd), flushing_(flushing) { buffer_.reserve(kCapacity); }
     ~OutputBuffer() { Flush(); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -46,20 +48,28 @@ private:
     std::string buffer_;
 };
 
+// What reading a line gave.
+enum class LineRead : std::uint8_t { Line, TooLong, End };
+
 // Lines of standard input, without their "\n"; a last line without one
-// counts too. A line too long for memory throws std::bad_alloc: the buffer
-// is grown by realloc, whose failure every build reports, where a failing
-// operator new may end the process under a sanitizer.
+// counts too. A line longer than longest bytes, or longer than the system
+// lets the buffer grow, is skipped to its end and told as TooLong: the
+// lines after it are read as ever.
 class LineReader {
 public:
-    explicit LineReader(int fd) : fd_(fd) {}
+    LineReader(int fd, std::size_t longest) : fd_(fd), longest_(longest) {}
     // The line stays valid until the next call.
-    bool Next(std::string_view& line);
+    LineRead Next(std::string_view& line);
     int Error() const { return error_; }  // 0, or the errno of the failed read
 
 private:
-    bool Fill();
+    // False at the end of the input, on a read error, or (grown false) when
+    // the buffer could not grow.
+    bool Fill(bool& grown);
+    // Drops the line begun in the buffer and what follows it up to its end.
+    void SkipLine();
     int fd_;
+    std::size_t longest_;
     int error_ = 0;
     bool atEnd_ = false;
     std::unique_ptr<char, decltype(&std::free)> buffer_{nullptr, &std::free};

@@ -3,36 +3,72 @@
 #include "cli/working_text.h"
 #include "notation/alphabet.h"
 #include "notation/number_text.h"
+#include "text/tool_texts.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace zunabi::cli {
 
 namespace {
 
-// WHOLE.FRACTION, or "error: " and the error text; the notices on standard
-// error, after the input line's number when it has one.
+// A text for a terminal: its control characters (C0, DEL and C1, which a
+// number's notice may quote as the window does) named as U+XXXX, so that
+// no input moves the cursor or changes colours.
+std::string Printable(std::string text)
+{
+    const auto control = [](std::string_view rest) -> std::size_t {
+        const auto c = static_cast<unsigned char>(rest[0]);
+        if (c < 0x20 || c == 0x7F) return 1;
+        if (c == 0xC2 && rest.size() > 1 && static_cast<unsigned char>(rest[1]) >= 0x80 &&
+            static_cast<unsigned char>(rest[1]) <= 0x9F)
+            return 2;
+        return 0;
+    };
+    std::string shown;
+    for (std::size_t k = 0; k < text.size();) {
+        const std::size_t length = control(std::string_view(text).substr(k));
+        if (length == 0) {
+            shown += text[k++];
+            continue;
+        }
+        const unsigned code = length == 1 ? static_cast<unsigned char>(text[k]) : static_cast<unsigned char>(text[k + 1]);
+        char name[sizeof "U+0000"];
+        std::snprintf(name, sizeof name, "U+%04X", code);
+        shown += name;
+        k += length;
+    }
+    return shown;
+}
+
+// WHOLE.FRACTION, or "error: " and the error text; nothing for a blank
+// line of standard input. The notices on standard error, after the input
+// line's number or the argument's place when there are several.
 class PlainLines : public LineWriter {
 public:
     PlainLines(Explain explain, Language language) : explain_(explain), language_(language) {}
-    void Write(std::string_view, const NumberOutcome& outcome, long lineNumber, OutputBuffer& out,
+    void Write(std::string_view, const NumberOutcome& outcome, NumberPlace place, OutputBuffer& out,
                OutputBuffer& err) const override
     {
+        if (outcome.BlankLine(place.line)) return;
+        std::vector<std::string> notices;
         // A notice that stopped its number is said once, as its error.
         if (outcome.stop != Stop::AtFirstNotice)
-            for (const Message& notice : outcome.conversion.read.notices) {
-                if (lineNumber > 0) {
-                    err.Write(std::to_string(lineNumber));
-                    err.Write(": ");
-                }
-                err.Write(MessageText(notice, language_));
-                err.EndLine();
-            }
+            for (const Message& notice : outcome.conversion.read.notices)
+                notices.push_back(Placed(place, Printable(MessageText(notice, language_)), PlaceIn::Notice));
+        const std::vector<std::string> working =
+            outcome.working && outcome.HasResult() ? WorkingLines(*outcome.working, explain_, language_)
+                                                   : std::vector<std::string>();
+        for (const std::string& notice : notices) {
+            err.Write(notice);
+            err.EndLine();
+        }
         if (!outcome.HasResult()) {
             out.Write("error: ");
-            out.Write(outcome.ErrorText(language_));
+            out.Write(Placed(place, Printable(outcome.ErrorText(language_)), PlaceIn::Error));
             return;
         }
         const WrittenNumber& written = outcome.conversion.written;
@@ -45,14 +81,24 @@ public:
             out.Write(kRadixPoint);
             for (std::string_view piece : FractionTextPieces(*written.fraction)) out.Write(piece);
         }
-        if (outcome.working)
-            for (const std::string& line : WorkingLines(*outcome.working, explain_, language_)) {
-                out.EndLine();
-                out.Write(line);
-            }
+        for (const std::string& line : working) {
+            out.EndLine();
+            out.Write(line);
+        }
     }
 
 private:
+    enum class PlaceIn : std::uint8_t { Notice, Error };
+
+    // A line's number goes before its notices only: its error stands in its
+    // own line's place.
+    std::string Placed(NumberPlace place, std::string text, PlaceIn in) const
+    {
+        if (place.argument > 0) return ToolText(ToolLine::OfArgument, {std::to_string(place.argument), text}, language_);
+        if (place.line > 0 && in == PlaceIn::Notice) return std::to_string(place.line) + ": " + text;
+        return text;
+    }
+
     Explain explain_;
     Language language_;
 };
@@ -68,10 +114,17 @@ class JsonLines : public LineWriter {
     {
         return {{"code", MessageCode(message.id)}, {"text", std::move(text)}};
     }
+    // An error says where in the input it is, when it is at a character.
+    Json Saying(const Message& message, std::string text, std::optional<std::size_t> column) const
+    {
+        Json said = Saying(message, std::move(text));
+        if (column) said["column"] = *column;
+        return said;
+    }
 
 public:
     JsonLines(bool sayCut, Explain explain, Language language) : sayCut_(sayCut), explain_(explain), language_(language) {}
-    void Write(std::string_view input, const NumberOutcome& outcome, long, OutputBuffer& out,
+    void Write(std::string_view input, const NumberOutcome& outcome, NumberPlace, OutputBuffer& out,
                OutputBuffer&) const override
     {
         const bool result = outcome.HasResult();
@@ -79,10 +132,14 @@ public:
         const bool stopped = outcome.stop == Stop::AtFirstNotice;
         const WrittenNumber& written = outcome.conversion.written;
         const std::optional<std::string> whole = stopped ? std::nullopt : written.whole;
-        const std::optional<WrittenFraction> fraction = stopped ? std::nullopt : written.fraction;
+        // A number written without a point has no fraction to show.
+        const std::optional<WrittenFraction> fraction =
+            stopped || outcome.WholeOnly() ? std::nullopt : written.fraction;
         const std::string fractionText = fraction ? FractionText(*fraction) : std::string();
         Json line;
-        line["input"] = std::string(input);
+        // A line too long to hold is not there to show.
+        const Message* error = outcome.Error();
+        line["input"] = error && error->id == MessageId::LineTooLong ? Json(nullptr) : Json(std::string(input));
         line["result"] = !result               ? Json(nullptr)
                          : written.ratio       ? Json(*written.ratio)
                          : outcome.WholeOnly() ? Json(*whole)
@@ -102,8 +159,10 @@ public:
         const std::vector<Message>& read = outcome.conversion.read.notices;
         for (std::size_t k = 0; k < (stopped ? 1 : read.size()); ++k)
             notices.push_back(Saying(read[k], MessageText(read[k], language_)));
-        const Message* error = outcome.Error();
-        line["error"] = error ? Saying(*error, outcome.ErrorText(language_)) : Json(nullptr);
+        line["error"] = !error ? Json(nullptr)
+                        : outcome.stop == Stop::AtError
+                            ? Saying(*error, outcome.ErrorText(language_), outcome.conversion.errorColumn)
+                            : Saying(*error, outcome.ErrorText(language_));
         if (explain_ != Explain::None)
             line["working"] = outcome.working ? WorkingJson(*outcome.working, explain_) : Json(nullptr);
         out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));

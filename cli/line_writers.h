@@ -11,12 +11,20 @@
 
 namespace zunabi::cli {
 
+// Where a number came from, as its notices and errors name it.
+struct NumberPlace {
+    long line = 0;             // of standard input, from 1; 0 for an argument
+    std::size_t argument = 0;  // among two or more arguments, from 1; else 0
+};
+
 class LineWriter {
 public:
     virtual ~LineWriter() = default;
     // The number's line on out, without its newline, and whatever the format
-    // says elsewhere. lineNumber is 0 for a number of the command line.
-    virtual void Write(std::string_view input, const NumberOutcome& outcome, long lineNumber, OutputBuffer& out,
+    // says elsewhere. Everything that may want memory is made before the
+    // first byte goes out, so that a number that runs out of it has written
+    // nothing and its error line takes its place.
+    virtual void Write(std::string_view input, const NumberOutcome& outcome, NumberPlace place, OutputBuffer& out,
                        OutputBuffer& err) const = 0;
 };
 

@@ -18,7 +18,6 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 256 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
-    zunabi::cli::EndWhenGmpFindsNoMemory();
     const zunabi::Language language = zunabi::cli::MessageLanguage(
         std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     return zunabi::cli::RunCli(std::vector<std::string>(argv + 1, argv + argc), language, STDIN_FILENO,

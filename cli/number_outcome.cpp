@@ -39,7 +39,8 @@ bool NumberOutcome::ValueIsTheNumbers() const
 
 namespace {
 
-Conversion RadixError(const Message& error)
+// A conversion stopped before anything was read.
+Conversion Stopped(const Message& error)
 {
     Conversion stopped;
     stopped.error = error;
@@ -52,7 +53,7 @@ NumberOutcome ConvertLine(const Options& options, std::string_view number)
 {
     // Made in place, never moved: a filter makes a million.
     NumberOutcome outcome{options.radices ? Convert(options.mode, *options.radices, number, options.writing)
-                                          : RadixError(options.radices.Error()),
+                                          : Stopped(options.radices.Error()),
                           std::nullopt, Stop::None};
     if (!options.radices) {
         outcome.stop = Stop::AtError;
@@ -65,6 +66,12 @@ NumberOutcome ConvertLine(const Options& options, std::string_view number)
     }
     if (outcome.conversion.error) outcome.stop = Stop::AtError;
     if (options.explain != Explain::None) outcome.working = ExplainConversion(outcome.conversion);
+    return outcome;
+}
+
+NumberOutcome StoppedOutcome(Message error)
+{
+    NumberOutcome outcome{Stopped(error), std::nullopt, Stop::AtError};
     return outcome;
 }
 

@@ -26,6 +26,12 @@ struct NumberOutcome {
     // Its text: an error's as its report says it, a notice's as it is said.
     std::string ErrorText(Language language) const;
     bool HasResult() const { return stop == Stop::None && conversion.Complete(); }
+    // A blank line of standard input (line from 1), which the plain lines
+    // answer with a blank line and which fails no run.
+    bool BlankLine(long line) const
+    {
+        return line > 0 && conversion.error && conversion.error->id == MessageId::EmptyNumber;
+    }
 
     // A number written without a point is answered without one.
     bool WholeOnly() const;
@@ -39,5 +45,10 @@ struct NumberOutcome {
 // of the options, explained when they ask for it; --strict stops it at its
 // first notice.
 NumberOutcome ConvertLine(const Options& options, std::string_view number);
+
+// A number stopped by error with nothing converted: a blank line of a
+// filter of any size (whatever --lenient reads a blank as), a line too long
+// for memory, a number that ran out of it.
+NumberOutcome StoppedOutcome(Message error);
 
 }  // namespace zunabi::cli

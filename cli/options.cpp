@@ -2,63 +2,38 @@
 
 #include "any_size/any_size_conversion.h"
 #include "notation/int_text.h"
+#include "notation/typed_text.h"
+#include "text/tool_texts.h"
 #include "window_model/window_conversion.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace zunabi::cli {
 
 namespace {
 
-// {0} and {1}: the radices' range.
-constexpr std::string_view kHelpPattern =
-    "usage: zunabi-cli (--to N | --from M | --from M --to N) [OPTION...] [NUMBER...]\n"
-    "Converts numbers exactly between radices from {0} to {1}.\n"
-    "\n"
-    "  --to N           decimal to radix N (with --from M: radix M to radix N)\n"
-    "  --from M         radix M to decimal\n"
-    "  --ratio          write each result as P/Q in lowest terms\n"
-    "  --digits N       write only the first N digits of each fraction, and an\n"
-    "                   ellipsis after them when it goes on\n"
-    "  --explain[=all]  show the working after each result: the whole part's\n"
-    "                   divisions, the fraction read as a ratio, the long\n"
-    "                   division (its first rows, the start of the cycle and\n"
-    "                   the last rows; =all: every row) and why it ends or\n"
-    "                   recurs\n"
-    "  --strict         a notice stops its number as an error does\n"
-    "  --json           one JSON object a line instead of the plain line, each\n"
-    "                   notice and error with a stable code\n"
-    "  --line-buffered  write out every line at once, for a coprocess\n"
-    "  --max-digits N   at most N digits of fraction\n"
-    "                   (1,000,000 unless given, at most 2^63 - 1)\n"
-    "  --window         the window's 32-bit model: its limits, errors and\n"
-    "                   reading, upper-case digits only and no sign\n"
-    "  --unbounded      numbers of any size, the default\n"
-    "  --help           show this text\n"
-    "  --version        show the version and the licence\n"
-    "  --               end the options, so that a NUMBER may begin with '-'\n"
-    "\n"
-    "NUMBER is WHOLE.FRACTION; an apostrophe marks the recurring digits of the\n"
-    "fraction: 123456.48'428571 is 123456.48428571428571... A NUMBER holding\n"
-    "'/' is the value P/Q: 1/7. A NUMBER without a point is answered without\n"
-    "one, and -5.3 is a number, not an option. Numbers have any size and a\n"
-    "sign; digits may be of either case or full width, and ' may be typed as\n"
-    "\u2019; blanks around a number are ignored.\n"
-    "Without NUMBER, numbers are read from standard input, one a line.\n"
-    "Notices and errors are in Japanese when LC_ALL, LC_MESSAGES or LANG (the\n"
-    "first one set) begins with \"ja\", in English otherwise.\n"
-    "Exit status: 0 when every number converted, 1 when any stopped, 2 on a\n"
-    "usage, read or write error or when memory runs out.\n";
+// What an option takes after it.
+enum class Takes : std::uint8_t { Nothing, Count, Radix, Size, AllOrNothing };
 
-}  // namespace
+struct OptionName {
+    std::string_view name;
+    Takes takes;
+};
 
-std::string HelpText() { return FillBlanks(kHelpPattern, {std::to_string(kMinRadix), std::to_string(kMaxRadix)}); }
-
-namespace {
-
-constexpr const char* kRatioOrDigits = "give --ratio or --digits, not both";
-constexpr const char* kWindowOrUnbounded = "give --window or --unbounded, not both";
-constexpr const char* kRatioOrExplain = "give --ratio or --explain, not both";
+// Every option, for reading them and for the nearest one to a mistake.
+constexpr std::array kOptions{
+    OptionName{"--to", Takes::Radix},           OptionName{"--from", Takes::Radix},
+    OptionName{"--ratio", Takes::Nothing},      OptionName{kDigitsOption, Takes::Count},
+    OptionName{"--explain", Takes::AllOrNothing}, OptionName{"--strict", Takes::Nothing},
+    OptionName{"--lenient", Takes::Nothing},    OptionName{"--json", Takes::Nothing},
+    OptionName{"--line-buffered", Takes::Nothing}, OptionName{kMaxDigitsOption, Takes::Count},
+    OptionName{kMaxMemoryOption, Takes::Size},  OptionName{"--window", Takes::Nothing},
+    OptionName{"--unbounded", Takes::Nothing},  OptionName{"--help", Takes::Nothing},
+    OptionName{"--version", Takes::Nothing},
+};
 
 // "-5.3" and "-.5" are numbers: no option begins with a digit or a point.
 bool IsNumber(const std::string& arg)
@@ -79,8 +54,40 @@ GivenOption SplitOption(const std::string& arg)
     return {arg, std::nullopt};
 }
 
+// Edits from a to b: insertions, deletions, changes and swaps of two
+// neighbours.
+std::size_t EditDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i)
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] != b[j - 1] ? 1 : 0)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+// The option a mistake most likely meant: the one it begins, or the nearest
+// within two edits; nothing when none is near.
+std::optional<std::string_view> NearestOption(std::string_view given)
+{
+    std::optional<std::string_view> nearest;
+    std::size_t best = 3;
+    for (const OptionName& option : kOptions) {
+        if (given.size() > 2 && option.name.starts_with(given)) return option.name;
+        const std::size_t distance = EditDistance(given, option.name);
+        if (distance < best) {
+            best = distance;
+            nearest = option.name;
+        }
+    }
+    return nearest;
+}
+
 // The command line read argument by argument into the options, then checked
-// as a whole; the first problem met is the one said.
+// as a whole; the first problem met is the one said, in the language.
 class Parser {
 public:
     Parser(const std::vector<std::string>& args, Language language) : args_(args) { options_.language = language; }
@@ -91,7 +98,7 @@ public:
             if (std::optional<UsageError> problem = Take(args_[next_++])) return *problem;
         if (std::optional<UsageError> problem = CheckTogether()) return *problem;
         ChooseMode();
-        FixRadices();
+        if (std::optional<UsageError> problem = FixRadices()) return *problem;
         // The plain lines show only the results; JSON and the working take the
         // digits read and the value too.
         options_.writing.keeping = options_.format == OutputFormat::Json || options_.explain != Explain::None
@@ -101,6 +108,11 @@ public:
     }
 
 private:
+    UsageError Problem(ToolLine line, std::vector<std::string> args = {}) const
+    {
+        return {ToolText(line, args, options_.language)};
+    }
+
     std::optional<UsageError> Take(const std::string& arg)
     {
         if (optionsEnded_ || IsNumber(arg)) {
@@ -111,27 +123,42 @@ private:
             optionsEnded_ = true;
             return std::nullopt;
         }
-        GivenOption option = SplitOption(arg);
-        if (option.name == "--strict" || option.name == "--line-buffered" || option.name == "--json" ||
-            option.name == "--ratio" || option.name == "--window" || option.name == "--unbounded")
+        const GivenOption option = SplitOption(arg);
+        const auto known = std::find_if(kOptions.begin(), kOptions.end(),
+                                        [&](const OptionName& o) { return o.name == option.name; });
+        if (known == kOptions.end()) {
+            std::string problem = ToolText(ToolLine::UnknownOption, {arg}, options_.language);
+            if (const std::optional<std::string_view> meant = NearestOption(option.name))
+                problem += "; " + ToolText(ToolLine::DidYouMean, {std::string(*meant)}, options_.language);
+            return UsageError{problem};
+        }
+        switch (known->takes) {
+        case Takes::Nothing:
             return TakeSwitch(option);
-        if (option.name == "--explain") return TakeExplain(option);
-        if (option.name == kMaxDigitsOption || option.name == kDigitsOption) return TakeCount(option);
-        if (option.name == "--to" || option.name == "--from") return TakeRadix(option);
-        return UsageError{"unknown option '" + arg + "'"};
+        case Takes::AllOrNothing:
+            return TakeExplain(option);
+        case Takes::Count:
+            return TakeCount(option);
+        case Takes::Radix:
+            return TakeRadix(option);
+        case Takes::Size:
+            return TakeSize(option);
+        }
+        return std::nullopt;
     }
 
     // An option that takes no value.
     std::optional<UsageError> TakeSwitch(const GivenOption& option)
     {
-        if (option.value) return UsageError{"option '" + option.name + "' takes no value"};
+        if (option.value) return Problem(ToolLine::TakesNoValue, {option.name});
         if (option.name == "--strict") options_.notices = NoticeRule::Stop;
         if (option.name == "--line-buffered") options_.flushing = Flushing::EveryLine;
         if (option.name == "--json") options_.format = OutputFormat::Json;
         if (option.name == "--window") window_ = true;
         if (option.name == "--unbounded") unbounded_ = true;
+        if (option.name == "--lenient") lenient_ = true;
         if (option.name == "--ratio") {
-            if (options_.writing.form == ResultForm::FirstDigits) return UsageError{kRatioOrDigits};
+            if (options_.writing.form == ResultForm::FirstDigits) return Problem(ToolLine::NotBoth, {"--ratio", kDigitsOption});
             options_.writing.form = ResultForm::Ratio;
         }
         return std::nullopt;
@@ -139,7 +166,10 @@ private:
 
     std::optional<UsageError> TakeExplain(const GivenOption& option)
     {
-        if (option.value && *option.value != "all") return UsageError{"option '--explain' takes 'all' or no value"};
+        if (option.value && *option.value != "all") return Problem(ToolLine::ExplainValue);
+        // "--explain all": the blank for "=" makes "all" a number, which
+        // nobody typing it means.
+        if (!option.value && next_ < args_.size() && args_[next_] == "all") return Problem(ToolLine::ExplainAllApart);
         options_.explain = option.value ? Explain::All : Explain::Readable;
         return std::nullopt;
     }
@@ -154,40 +184,51 @@ private:
 
     std::optional<UsageError> TakeCount(const GivenOption& option)
     {
-        const std::string quoted = "option '" + option.name + "'";
         const std::optional<std::string> value = ValueOf(option);
-        if (!value) return UsageError{quoted + " needs a count"};
-        const Expected<std::uint64_t> count = CountFromText(*value, quoted);
-        if (!count) return UsageError{MessageText(count.Error(), Language::English)};
+        if (!value) return Problem(ToolLine::NeedsCount, {option.name});
+        const Expected<std::uint64_t> count =
+            CountFromText(*value, ToolText(ToolLine::OptionNamed, {option.name}, options_.language));
+        if (!count) return UsageError{MessageText(count.Error(), options_.language)};
         if (option.name == kMaxDigitsOption) {
             maxDigits_ = *count;
             return std::nullopt;
         }
-        if (options_.writing.form == ResultForm::Ratio) return UsageError{kRatioOrDigits};
+        if (options_.writing.form == ResultForm::Ratio) return Problem(ToolLine::NotBoth, {"--ratio", kDigitsOption});
         options_.writing.form = ResultForm::FirstDigits;
         options_.writing.digits = *count;
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> TakeSize(const GivenOption& option)
+    {
+        const std::optional<std::string> value = ValueOf(option);
+        if (!value) return Problem(ToolLine::NeedsSize, {option.name});
+        const std::optional<std::uint64_t> bytes = SizeFromText(*value);
+        if (!bytes) return Problem(ToolLine::NotASize, {option.name, *value});
+        options_.memory = *bytes;
+        options_.memoryText = *value;
         return std::nullopt;
     }
 
     std::optional<UsageError> TakeRadix(const GivenOption& option)
     {
         std::optional<GivenRadix>& given = option.name == "--to" ? options_.to : options_.from;
-        if (given) return UsageError{"give " + option.name + " only once"};
+        if (given) return Problem(ToolLine::OnlyOnce, {option.name});
         const std::optional<std::string> value = ValueOf(option);
-        if (!value) return UsageError{"option '" + option.name + "' needs a radix"};
-        given = GivenRadix{*value, RadixFromText(*value)};
+        if (!value) return Problem(ToolLine::NeedsRadix, {option.name});
+        given = GivenRadix{*value, RadixChoice{}};
         return std::nullopt;
     }
 
     std::optional<UsageError> CheckTogether() const
     {
-        if (!options_.from && !options_.to) return UsageError{"give --to N or --from N"};
-        if (window_ && unbounded_) return UsageError{kWindowOrUnbounded};
+        if (!options_.from && !options_.to) return Problem(ToolLine::ToOrFrom);
+        if (window_ && unbounded_) return Problem(ToolLine::NotBoth, {"--window", "--unbounded"});
         if (options_.explain != Explain::None && options_.writing.form == ResultForm::Ratio)
-            return UsageError{kRatioOrExplain};
+            return Problem(ToolLine::NotBoth, {"--ratio", "--explain"});
         // The window's own limits stop its fractions; no cap of ours applies.
-        if (maxDigits_ && window_)
-            return UsageError{std::string("option '") + kMaxDigitsOption + "' does not apply with --window"};
+        if (maxDigits_ && window_) return Problem(ToolLine::NotWithWindow, {kMaxDigitsOption});
+        if (lenient_ && window_) return Problem(ToolLine::NotWithWindow, {"--lenient"});
         return std::nullopt;
     }
 
@@ -198,20 +239,42 @@ private:
             options_.mode = WindowMode();
             options_.limitsHint = LimitsHint::OnFirstStop;
         } else {
-            options_.mode = AnySizeMode({maxDigits_.value_or(kDefaultMaxDigits), kMaxDigitsOption});
+            options_.mode = AnySizeMode({maxDigits_.value_or(kDefaultMaxDigits), kMaxDigitsOption},
+                                        lenient_ ? Unusable::Notice : Unusable::Error);
         }
     }
 
-    void FixRadices()
+    // The window reads its radix field as typed and puts a radix outside the
+    // range back to 16; a text that is no integer stops every number. Any
+    // size forgives what keyboards type, and a radix outside the range, or
+    // no integer, is a mistake in the command line.
+    std::optional<UsageError> FixRadices()
     {
+        for (std::optional<GivenRadix>* given : {&options_.from, &options_.to}) {
+            if (!*given) continue;
+            GivenRadix& radix = **given;
+            if (window_) {
+                radix.choice = RadixFromText(radix.text);
+                continue;
+            }
+            const TypedText typed(radix.text);
+            const Expected<std::int32_t> value = StrToInt(typed.Text());
+            if (!value) return Problem(ToolLine::RadixNotInteger, {radix.text});
+            if (!IsRadix(*value))
+                return Problem(ToolLine::RadixOutOfRange,
+                               {radix.text, std::to_string(kMinRadix), std::to_string(kMaxRadix)});
+            radix.choice = RadixChoice{*value, RadixSource::AsTyped};
+        }
         // The radix that is no integer first stops every number, --from's before --to's.
         for (const std::optional<GivenRadix>* given : {&options_.from, &options_.to})
             if (*given && !(*given)->choice) {
                 options_.radices = Unexpected{(*given)->choice.Error()};
-                return;
+                return std::nullopt;
             }
         options_.radices = RadixPair{options_.from ? options_.from->choice->radix : kDecimalRadix,
-                                     options_.to ? options_.to->choice->radix : kDecimalRadix};
+                                     options_.to ? options_.to->choice->radix : kDecimalRadix,
+                                     options_.from ? RadixOrigin::Given : RadixOrigin::Default};
+        return std::nullopt;
     }
 
     const std::vector<std::string>& args_;
@@ -220,10 +283,41 @@ private:
     bool optionsEnded_ = false;
     bool window_ = false;
     bool unbounded_ = false;
+    bool lenient_ = false;
     std::optional<std::uint64_t> maxDigits_;
 };
 
 }  // namespace
+
+std::optional<std::uint64_t> SizeFromText(std::string_view text)
+{
+    std::uint64_t scale = 1;
+    if (!text.empty()) {
+        const char unit = text.back();
+        const std::string_view units = "KMGT";
+        if (const std::size_t k = units.find(static_cast<char>(unit & ~0x20)); k != std::string_view::npos) {
+            scale = std::uint64_t{1} << (10 * (k + 1));
+            text.remove_suffix(1);
+        }
+    }
+    const Expected<std::uint64_t> count = CountFromText(text, {});
+    if (!count || *count > kLargestCount / scale) return std::nullopt;
+    return *count * scale;
+}
+
+std::string SizeText(std::uint64_t bytes)
+{
+    constexpr std::string_view units = "KMGT";
+    for (std::size_t k = units.size(); k-- > 0;) {
+        const std::uint64_t unit = std::uint64_t{1} << (10 * (k + 1));
+        if (bytes < unit) continue;
+        if (bytes % unit == 0) return std::to_string(bytes / unit) + units[k];
+        // One decimal, rounded down: never more than there is.
+        const std::uint64_t tenths = bytes / (unit / 10);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + units[k];
+    }
+    return std::to_string(bytes);
+}
 
 Language MessageLanguage(const char* lcAll, const char* lcMessages, const char* lang)
 {
@@ -240,6 +334,11 @@ Command ParseCommandLine(const std::vector<std::string>& args, Language language
         if (arg == "--version") return ShowVersion{};
     }
     return Parser(args, language).Parse();
+}
+
+std::string HelpText(Language language)
+{
+    return ToolText(ToolLine::Help, {std::to_string(kMinRadix), std::to_string(kMaxRadix), "1,000,000"}, language);
 }
 
 }  // namespace zunabi::cli

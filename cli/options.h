@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace zunabi::cli {
 inline constexpr std::uint64_t kDefaultMaxDigits = 1'000'000;
 inline constexpr const char* kMaxDigitsOption = "--max-digits";
 inline constexpr const char* kDigitsOption = "--digits";
+inline constexpr const char* kMaxMemoryOption = "--max-memory";
 
 // What each number's line looks like.
 enum class OutputFormat : std::uint8_t { Plain, Json };
@@ -56,6 +58,10 @@ struct Options {
     Writing writing;                         // exact, the first --digits N, or --ratio
     Language language = Language::English;  // of the notices and errors
     Explain explain = Explain::None;        // the working after each result
+    // The process's memory budget in bytes (--max-memory); none: half of
+    // physical memory.
+    std::optional<std::uint64_t> memory;
+    std::optional<std::string> memoryText;  // as given, for the messages
 };
 
 // The language of the messages, as command-line tools choose it: the first
@@ -80,7 +86,15 @@ using Command = std::variant<Options, ShowHelp, ShowVersion, UsageError>;
 // over everything.
 Command ParseCommandLine(const std::vector<std::string>& args, Language language = Language::English);
 
-// What --help says.
-std::string HelpText();
+// A size in bytes as --max-memory takes it: a count, or a count followed by
+// K, M, G or T (powers of 1024); nothing for any other text or a size past
+// 64 bits.
+std::optional<std::uint64_t> SizeFromText(std::string_view text);
+
+// A size in bytes as people read it: "512M", "11.6G", "1000".
+std::string SizeText(std::uint64_t bytes);
+
+// What --help says, in the language.
+std::string HelpText(Language language);
 
 }  // namespace zunabi::cli

@@ -169,7 +169,7 @@ Json WorkingJson(const Working& w, Explain rows)
     Json radixPrimes = Json::array();
     std::vector<PrimePower> ofQ;
     for (const auto& p : l.radixPrimes) {
-        radixPrimes.push_back({{"prime", p.prime}, {"in_q", p.inQ}, {"in_radix", p.inRadix}});
+        radixPrimes.push_back({{"prime", std::to_string(p.prime)}, {"in_q", p.inQ}, {"in_radix", p.inRadix}});
         if (p.inQ > 0) ofQ.push_back({mpz_class(p.prime), p.inQ});
     }
     if (l.restFactors) ofQ.insert(ofQ.end(), l.restFactors->begin(), l.restFactors->end());

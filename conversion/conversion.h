@@ -5,6 +5,7 @@
 #pragma once
 
 #include "conversion/exact_value.h"
+#include "notation/literal.h"
 #include "notation/number_text.h"
 #include "notation/radix.h"
 #include "notation/written_number.h"
@@ -24,17 +25,21 @@ struct PointDigits {
     std::string whole;
     std::string nonRecurring;
     std::string recurring;
+    // The power the digits are multiplied by: none, 10^e or 2^e, e in
+    // decimal digits with its sign.
+    ExponentBase exponentBase = ExponentBase::None;
+    Sign exponentSign = Sign::Plus;
+    std::string exponent;
     friend bool operator==(const PointDigits&, const PointDigits&) = default;
 };
 
-// The digits of P and of Q as the model read them.
+// The digits of P and of Q as the model read them; P's sign is the number's.
 struct RatioDigits {
     std::string p;
     std::string q;
+    Sign qSign = Sign::Plus;
     friend bool operator==(const RatioDigits&, const RatioDigits&) = default;
 };
-
-enum class Sign : std::uint8_t { Plus, Minus };
 
 // What was read of a number, and the notices its reading gave, in order;
 // with Keeping::Result the digits stay empty, in the form that was read.
@@ -56,8 +61,10 @@ struct Conversion {
     std::optional<ExactValue> value;
     WrittenNumber written;
     // What stopped the conversion, in its reading or its writing; nothing
-    // after it was written.
+    // after it was written. Where the error names a character of a text
+    // read as one, its column there, from 1.
     std::optional<Message> error;
+    std::optional<std::size_t> errorColumn;
 
     bool Complete() const { return !error && written.Complete(); }
 };

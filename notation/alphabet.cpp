@@ -30,6 +30,31 @@ std::string CodePointName(char32_t c)
 
 }  // namespace
 
+std::string CharacterName(std::string_view rest, std::size_t& length)
+{
+    const std::optional<Utf8Char> c = LeadingUtf8(rest);
+    if (!c) {
+        length = 1;
+        char name[sizeof "\\xFF"];
+        std::snprintf(name, sizeof name, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(rest.front())));
+        return name;
+    }
+    length = c->length;
+    if (IsInvisible(c->code)) return CodePointName(c->code);
+    return std::string(rest.substr(0, c->length));
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    while (!text.empty()) {
+        const std::optional<Utf8Char> c = LeadingUtf8(text);
+        text.remove_prefix(c ? c->length : 1);
+        ++count;
+    }
+    return count;
+}
+
 std::string UpperDigits(std::string_view digits)
 {
     std::string text(digits);

@@ -97,6 +97,14 @@ inline std::span<const RadixPrime> RadixPrimes(std::int32_t radix)
     return {entry.primes.data(), entry.count};
 }
 
+// The character at the start of rest as an error names it: itself, or
+// "U+3000" for one that cannot be seen, or "\xA0" for a byte that begins
+// no UTF-8 character. Its length in bytes goes to length.
+std::string CharacterName(std::string_view rest, std::size_t& length);
+
+// How many characters the text holds, a byte that begins none counting as one.
+std::size_t CharacterCount(std::string_view text);
+
 // The notice for a character that stops a reader, naming the whole character
 // at the start of rest: one UTF-8 sequence, or U+FFFD for a byte that begins
 // none.

@@ -35,6 +35,8 @@ struct RatioText {
 using NumberText = std::variant<PointText, RatioText>;
 
 enum class NumberForm : std::uint8_t { Point, Ratio };
+
+enum class Sign : std::uint8_t { Plus, Minus };
 inline NumberForm FormOf(const NumberText& text)
 {
     return std::holds_alternative<RatioText>(text) ? NumberForm::Ratio : NumberForm::Point;

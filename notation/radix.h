@@ -10,10 +10,16 @@
 
 namespace zunabi {
 
+// Whether the radix a number is read in was given (zunabi-cli's --from),
+// or is the decimal one taken when none was, which a radix prefix of the
+// number ("0x") may stand for instead.
+enum class RadixOrigin : std::uint8_t { Given, Default };
+
 // The radix a number is read in and the one it is written in.
 struct RadixPair {
     std::int32_t from;
     std::int32_t to;
+    RadixOrigin fromOrigin = RadixOrigin::Given;
     friend bool operator==(const RadixPair&, const RadixPair&) = default;
 };
 

@@ -21,12 +21,6 @@ enum class ResultForm : std::uint8_t { Exact, FirstDigits, Ratio };
 // result (a filter spares a copy of the digits read and the value).
 enum class Keeping : std::uint8_t { All, Result };
 
-struct Writing {
-    ResultForm form = ResultForm::Exact;
-    std::uint64_t digits = 0;  // for FirstDigits, at least 1
-    Keeping keeping = Keeping::All;
-};
-
 // The most digits of fraction a number of any size may be written with, and
 // the name of the setting its user sets it with ("--max-digits"), for the
 // message.
@@ -40,6 +34,28 @@ inline Message DigitLimitError(const DigitCap& cap)
 {
     return {MessageId::DigitLimit, {cap.name, std::to_string(cap.digits)}};
 }
+
+// The most digits of fraction that memory holds, with the setting that
+// sets it and the budget as its user gave it ("--max-memory", "4G"): a
+// fraction that needs more, exact or the first digits asked for, is refused
+// before any of them is made.
+struct MemoryRoom {
+    std::uint64_t digits;
+    std::string name;
+    std::string budget;
+};
+
+inline Message MemoryRoomError(const MemoryRoom& room)
+{
+    return {MessageId::PastMemory, {std::to_string(room.digits), room.name, room.budget}};
+}
+
+struct Writing {
+    ResultForm form = ResultForm::Exact;
+    std::uint64_t digits = 0;  // for FirstDigits, at least 1
+    Keeping keeping = Keeping::All;
+    std::optional<MemoryRoom> room = std::nullopt;  // none: as much as the cap allows
+};
 
 // A number as written, as far as the conversion got: the whole part's text
 // (with its sign, where the mode has one), then the fraction; or, asked for

@@ -9,10 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -20,9 +23,19 @@ namespace {
 namespace ref = zunabi::reference;
 using Json = nlohmann::json;
 
-// Said once a run on the first overflow or range error under --window.
+// Said once a run on the first overflow or range error under --window, in
+// the tests' language.
 constexpr const char* kWindowLimits =
-    "zunabi-cli: --window keeps the window's 32-bit limits; without it numbers of any size convert";
+    "zunabi-cli: --window ではウィンドウ版の 32 ビットの上限が残ります。つけなければどんな大きさの数も変換します";
+
+// A locale that asks for English.
+CliSetup English(std::string input = {})
+{
+    CliSetup setup;
+    setup.input = std::move(input);
+    setup.locale = {"LANG=C.UTF-8"};
+    return setup;
+}
 
 constexpr const char* kTryHelp = "Try 'zunabi-cli --help' for more information.\n";
 
@@ -57,18 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"from_hex", {"--from", "16", "1E240.'5"}, "", "123456.'3\n", "", 0},
         CliCase{"several_numbers", {"--to", "2", "5", "0.5", ".25"}, "", "101\n0.1\n0.01\n", "", 0},
         CliCase{"overflow_is_one_line", {"--window", "--from", "16", "1E240.7'BFA2608C6F2D593", "1.8"}, "",
-                "error: 整数のオーバーフロー.\n1.5\n", std::string(kWindowLimits) + "\n", 1},
+                "error: 1 番目の数: 整数のオーバーフロー.\n1.5\n", std::string(kWindowLimits) + "\n", 1},
         CliCase{"range_error_is_one_line", {"--window", "--to", "16", "1.12341", "1.12341"}, "",
-                "error: 範囲チェックエラー.\nerror: 範囲チェックエラー.\n", std::string(kWindowLimits) + "\n", 1},
-        CliCase{"radix_not_an_integer", {"--window", "--to", "abc", "1.5", "2"}, "",
-                "error: 'abc' は整数ではありません.\nerror: 'abc' は整数ではありません.\n", "", 1},
+                "error: 1 番目の数: 範囲チェックエラー.\nerror: 2 番目の数: 範囲チェックエラー.\n",
+                std::string(kWindowLimits) + "\n", 1},
+        CliCase{"radix_not_an_integer", {"--window", "--to", "abc", "1.5"}, "", "error: 'abc' は整数ではありません.\n", "",
+                1},
         CliCase{"radix_corrected_said_once", {"--window", "--to", "37", "10.5", "11"}, "", "A.8\nB\n",
-                "zunabi-cli: radix 37 is not from 2 to 36; using 16\n", 0},
+                "zunabi-cli: 基数 37 は 2 から 36 までではないので 16 を使います\n", 0},
         CliCase{"notices_in_window_order", {"--window", "--to", "10", "1x.2y"}, "", "1.2\n",
                 "x は使えません\ny は使えません\n", 0},
         CliCase{"double_dash_allows_minus", {"--window", "--to", "16", "--", "-5.3"}, "", "0.4'C\n", "- は使えません\n", 0},
         CliCase{"negative_radix_value", {"--window", "--from", "-16", "FF"}, "", "255\n",
-                "zunabi-cli: radix -16 is not from 2 to 36; using 16\n", 0},
+                "zunabi-cli: 基数 -16 は 2 から 36 までではないので 16 を使います\n", 0},
         CliCase{"filter_numbers_notices_by_line", {"--window", "--to", "16"}, "255.5\r\n1x.5\n\n10.1'6",
                 "FF.8\n1.8\n0\nA.2'A\n", "2: x は使えません\n", 0},
         CliCase{"filter_notice_on_second_line", {"--window", "--from", "2"}, "1.1\n2\n", "1.5\n0\n", "2: 2 は使えません\n", 0},
@@ -77,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"filter_lines_across_reads", {"--window", "--to", "16"}, std::string(70'000, '0') + "1.5\n" + "2\n", "1.8\n2\n",
                 "", 0},
         CliCase{"strict_bad_character_stops_that_number", {"--window", "--strict", "--from", "16", "ff", "1.8"}, "",
-                "error: f は使えません\n1.5\n", "", 1},
+                "error: 1 番目の数: f は使えません\n1.5\n", "", 1},
         CliCase{"strict_second_apostrophe", {"--window", "--to", "16", "--strict", "0.1'2'3"}, "",
                 "error: ' は循環節の直前にだけつけてください\n", "", 1},
         CliCase{"strict_first_notice_wins_over_later_error", {"--window", "--to", "16", "--strict", "5z.1234567890"}, "",
@@ -91,24 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"unbounded_either_case", {"--from", "16", "ff.8"}, "", "255.5\n", "", 0},
         CliCase{"unbounded_recurring_top_digit_carries", {"--to", "10", "0.'9"}, "", "1.0\n", "", 0},
         CliCase{"unbounded_cap_names_itself", {"--max-digits", "5", "--to", "10", "0.'000000001", "1.5"},
-                "", "error: 小数部の桁数が --max-digits 5 を超えます.\n1.5\n", "", 1},
+                "", "error: 1 番目の数: 小数部の桁数が --max-digits 5 を超えます.\n1.5\n", "", 1},
         CliCase{"unbounded_cap_largest_with_leading_zeros",
                 {"--unbounded", "--max-digits", "09223372036854775807", "--to", "10", "0.'3", "0.5"}, "", "0.'3\n0.5\n",
                 "", 0},
         CliCase{"unbounded_cap_past_32_bits_names_itself", {"--max-digits=4294967297", "--to", "2", "0.5"},
                 "", "0.1\n", "", 0},
-        CliCase{"unbounded_notice", {"--from", "16", "fx.8"}, "", "15.5\n", "x は使えません\n", 0},
-        CliCase{"unbounded_strict", {"--strict", "--from", "16", "fx.8"}, "", "error: x は使えません\n",
-                "", 1},
-        CliCase{"unbounded_radix_corrected", {"--to", "99", "255"}, "", "FF\n",
-                "zunabi-cli: radix 99 is not from 2 to 36; using 16\n", 0},
-        CliCase{"unbounded_radix_not_an_integer", {"--to", "abc", "1"}, "",
-                "error: 'abc' は整数ではありません.\n", "", 1},
+        CliCase{"unbounded_unusable_is_an_error", {"--from", "16", "fx.8"}, "", "error: 2 文字目の x は使えません.\n", "",
+                1},
+        CliCase{"lenient_notice_then_goes_on", {"--lenient", "--from", "16", "fx.8"}, "", "15.5\n", "x は使えません\n", 0},
+        CliCase{"lenient_strict", {"--lenient", "--strict", "--from", "16", "fx.8"}, "", "error: x は使えません\n", "", 1},
+        CliCase{"lenient_notices_name_their_argument", {"--lenient", "--to", "16", "1x", "2y"}, "", "1\n2\n",
+                "1 番目の数: x は使えません\n2 番目の数: y は使えません\n", 0},
         CliCase{"unbounded_filter", {"--unbounded", "--from", "2"}, "-1.1\n" + std::string(200, '1') + "\n",
                 "-1.5\n1606938044258990275541962092341162602522202993782792835301375\n", "", 0},
         CliCase{"value_typed_as_p_over_q", {"--to", "4", "1/7"}, "", "0.'021\n", "", 0},
         CliCase{"p_over_q_notices_and_zero_denominator", {"--window", "--to", "10", "3x/4", "1/0", "5/"}, "",
-                "0.75\nerror: 分母が 0 です.\nerror: 分母が 0 です.\n", "x は使えません\n", 1},
+                "0.75\nerror: 2 番目の数: 分母が 0 です.\nerror: 3 番目の数: 分母が 0 です.\n", "1 番目の数: x は使えません\n",
+                1},
         CliCase{"p_over_q_past_32_bits", {"--window", "--to", "2", "2147483647/2"}, "", "error: 整数のオーバーフロー.\n",
                 std::string(kWindowLimits) + "\n", 1},
         CliCase{"unbounded_negative_p_over_q", {"--from", "16", "--", "-ff/3", "1/7"}, "",
@@ -116,10 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"hex_to_binary", {"--from", "16", "--to", "2", "FF.8"}, "", "11111111.1\n", "", 0},
         CliCase{"radix_5_to_7", {"--from", "5", "--to", "7", "2.3"}, "", "2.'4125\n", "", 0},
         CliCase{"each_radix_set_back", {"--window", "--to", "99", "--from", "1", "F"}, "", "F\n",
-                "zunabi-cli: radix 1 is not from 2 to 36; using 16\nzunabi-cli: radix 99 is not from 2 to 36; using 16\n",
+                "zunabi-cli: 基数 1 は 2 から 36 までではないので 16 を使います\n"
+                "zunabi-cli: 基数 99 は 2 から 36 までではないので 16 を使います\n",
                 0},
-        CliCase{"pair_with_a_radix_that_is_no_integer", {"--from", "16", "--to", "zz", "1"}, "",
-                "error: 'zz' は整数ではありません.\n", "", 1},
         CliCase{"ratio_out", {"--from", "12", "--ratio", "0.'7AB", "0.6"}, "", "1139/1727\n1/2\n", "", 0},
         CliCase{"ratio_out_in_the_target_radix", {"--to", "16", "--ratio", "123456.48'428571", "0.12341"}, "",
                 "526A853/2BC\n3035/186A0\n", "", 0},
@@ -133,27 +146,76 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"first_digits_most_on_an_ending_fraction", {"--to", "10", "--digits", "9223372036854775807",
                                                              "1/4", "0.4'9"},
                 "", "0.25\n0.5\n", "", 0},
-        CliCase{"first_digits_past_memory", {"--window", "--to", "10", "--digits", "9223372036854775807", "1/4", "1/3"}, "",
-                "0.25\n", "zunabi-cli: memory exhausted\n", 2},
+        CliCase{"first_digits_past_memory", {"--window", "--to", "10", "--max-memory", "1G", "--digits",
+                                              "9223372036854775807", "1/4", "1/3"},
+                "", "0.25\nerror: 2 番目の数: 小数部には、メモリ（--max-memory 1G）に収まる 134217728 桁より多くの桁が要ります.\n", "",
+                1},
         CliCase{"unbounded_first_digits_past_memory",
-                {"--unbounded", "--to", "10", "--digits", "9223372036854775807", "1/3"}, "", "",
-                "zunabi-cli: memory exhausted\n", 2},
+                {"--unbounded", "--to", "10", "--max-memory=1G", "--digits", "9223372036854775807", "1/3"}, "",
+                "error: 小数部には、メモリ（--max-memory 1G）に収まる 134217728 桁より多くの桁が要ります.\n", "", 1},
+        // 1/1033 has a period of 1032 digits: within the cap, past the memory.
+        CliCase{"exact_past_memory_is_the_cap_of_memory",
+                {"--max-digits", "5000", "--max-memory", "8K", "--to", "10", "1/1033", "1/7"}, "",
+                "error: 1 番目の数: 小数部には、メモリ（--max-memory 8K）に収まる 1024 桁より多くの桁が要ります.\n0.'142857\n", "", 1},
         CliCase{"first_digits_keep_the_window_errors", {"--window", "--to", "16", "--digits", "2", "1.12341"}, "",
                 "error: 範囲チェックエラー.\n", std::string(kWindowLimits) + "\n", 1},
         CliCase{"minus_digit_is_a_number", {"--to", "2", "-5.3", "-.5"}, "", "-101.0'1001\n-0.1\n", "", 0},
         CliCase{"window_reads_minus_as_a_character", {"--window", "--to", "16", "-5.3"}, "", "0.4'C\n",
                 "- は使えません\n", 0},
         CliCase{"window_limits_said_on_overflow_only", {"--window", "--to", "16", "1x", "2147483647", "3.14159"}, "",
-                "1\nerror: 整数のオーバーフロー.\nerror: 範囲チェックエラー.\n",
-                "x は使えません\n" + std::string(kWindowLimits) + "\n", 1},
+                "1\nerror: 2 番目の数: 整数のオーバーフロー.\nerror: 3 番目の数: 範囲チェックエラー.\n",
+                "1 番目の数: x は使えません\n" + std::string(kWindowLimits) + "\n", 1},
         CliCase{"typing_forgiven_by_default", {"--to", "16", "\uFF12\uFF15\uFF15.\uFF15", "0.1\u20196", " 12 "}, "",
                 "FF.8\n0.2'A\nC\n", "", 0},
         CliCase{"full_width_point_and_solidus_split", {"--to", "16", "\uFF12\uFF15\uFF15\uFF0E\uFF15", "\uFF11\uFF0F\uFF17"},
                 "", "FF.8\n0.'249\n", "", 0},
         CliCase{"window_reads_typing_as_it_is", {"--window", "--to", "16", "\uFF12\uFF15\uFF15", "0.1\u20196"}, "",
-                "0\n0.1'9\n", "\uFF12 は使えません\n\u2019 は使えません\n", 0},
+                "0\n0.1'9\n", "1 番目の数: \uFF12 は使えません\n2 番目の数: \u2019 は使えません\n", 0},
         CliCase{"unbounded_is_the_default_by_name", {"--unbounded", "--to", "16", "18446744073709551616"}, "",
-                "10000000000000000\n", "", 0}),
+                "10000000000000000\n", "", 0},
+        // The forms programmers paste.
+        CliCase{"prefixes_give_the_radix", {"--to", "10", "--", "0xFF", "0XfF", "0o17", "0b101.1", "-0x10"}, "",
+                "255\n255\n15\n5.5\n-16\n", "", 0},
+        CliCase{"prefix_agreeing_with_from", {"--from", "16", "0xff"}, "", "255\n", "", 0},
+        CliCase{"prefix_against_from", {"--from", "10", "--to", "2", "0x1F"}, "",
+                "error: 0x は 16 進法を表しますが、数は 10 進法で読みます.\n", "", 1},
+        CliCase{"hexadecimal_floats", {"--to", "10", "0x1.8p3", "0x1.999999999999ap-4", "0x.8P+1"}, "",
+                "12\n0.1000000000000000055511151231257827021181583404541015625\n1\n", "", 0},
+        CliCase{"smallest_subnormal_exactly", {"--to", "16", "--", "-0x1p-1074"}, "",
+                "-0." + std::string(268, '0') + "4\n", "", 0},
+        CliCase{"decimal_exponents", {"--to", "10", "1.5e-3", "1.5E-7", "6.02e23", "0.'3e2", "1.25e1", "2e+0"}, "",
+                "0.0015\n0.00000015\n602000000000000000000000\n33.'3\n12.5\n2\n", "", 0},
+        CliCase{"exponent_into_hex", {"--to", "16", "1e3"}, "", "3E8\n", "", 0},
+        CliCase{"exponents_past_the_cap_refused_at_once",
+                {"--to", "10", "1e-400000000", "1e9999999999999999999999999999"}, "",
+                "error: 1 番目の数: 指数 -400000000 では --max-digits 1000000 を超える桁数になります.\n"
+                "error: 2 番目の数: 指数 9999999999999999999999999999 では --max-digits 1000000 を超える桁数になります.\n",
+                "", 1},
+        CliCase{"digit_groups", {"--to", "10", "1_000_000", "1\u2009000", "1\u202F000.000_1"}, "",
+                "1000000\n1000\n1000.0001\n", "", 0},
+        CliCase{"group_separator_between_digits_only", {"--to", "10", "1__0"}, "",
+                "error: 2 文字目の _ は数字と数字の間にだけ置けます.\n", "", 1},
+        CliCase{"comma_says_what_to_write", {"--to", "16", "1,000"}, "",
+                "error: 2 文字目の , は使えません（小数点は .、桁の区切りは _ で書きます）.\n", "", 1},
+        CliCase{"leading_plus", {"--to", "2", "+5", "+.5"}, "", "101\n0.1\n", "", 0},
+        CliCase{"sign_on_either_part_of_p_over_q", {"--to", "16", "--", "1/-3", "-1/-3", "-1/3", "+1/+3"}, "",
+                "-0.'5\n0.'5\n-0.'5\n0.'5\n", "", 0},
+        CliCase{"zero_denominator_with_a_sign", {"--to", "16", "1/-0"}, "", "error: 分母が 0 です.\n", "", 1},
+        CliCase{"unusable_character_named_with_its_column", {"--to", "16", "abc", "1\u200B2", "\u00e9"}, "",
+                "error: 1 番目の数: 1 文字目の a は使えません.\n"
+                "error: 2 番目の数: 2 文字目の U+200B は使えません.\n"
+                "error: 3 番目の数: 1 文字目の \u00e9 は使えません.\n",
+                "", 1},
+        CliCase{"window_keeps_its_notices", {"--window", "--to", "16", "abc"}, "", "0\n", "a は使えません\n", 0},
+        CliCase{"control_characters_named_not_written", {"--window", "--to", "16", "1\x1b[31m"}, "", "1\n",
+                "U+001B は使えません\n", 0},
+        CliCase{"filter_blank_line_and_byte_order_mark", {"--to", "2"}, "\xEF\xBB\xBF" "5\n\n \n7\n", "101\n\n\n111\n", "",
+                0},
+        CliCase{"window_filter_keeps_reading_a_blank_as_zero", {"--window", "--to", "2"}, "\xEF\xBB\xBF" "5\n\n7\n",
+                "101\n0\n111\n", "", 0},
+        CliCase{"first_digits_past_memory_one_line_each", {"--to", "2", "--max-memory", "1G", "--digits", "100000000000"},
+                "0.5\n1/3\n0.25\n",
+                "0.1\nerror: 小数部には、メモリ（--max-memory 1G）に収まる 134217728 桁より多くの桁が要ります.\n0.01\n", "", 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct UsageCase {
@@ -168,7 +230,7 @@ class CliUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(CliUsage, OneLineThenTheHintAndStatusTwo)
 {
-    const CliRun run = RunCliProcess(GetParam().args);
+    const CliRun run = RunCliProcess(GetParam().args, English());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "zunabi-cli: " + GetParam().problem + "\n" + kTryHelp);
@@ -184,6 +246,19 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"digits_of_zero", {"--to", "16", "--digits", "0"},
                               "option '--digits' needs a count of at least 1, not '0'"},
                     UsageCase{"unknown_option", {"--base", "16"}, "unknown option '--base'"},
+                    UsageCase{"unknown_option_nearest_suggested", {"--to", "16", "--digts", "5"},
+                              "unknown option '--digts'; did you mean --digits?"},
+                    UsageCase{"option_begun_is_suggested", {"--to", "16", "--max-d=5"},
+                              "unknown option '--max-d=5'; did you mean --max-digits?"},
+                    UsageCase{"explain_all_apart", {"--to", "16", "--explain", "all", "5"},
+                              "write --explain=all, with '=', for every row: 'all' apart from it is read as a NUMBER"},
+                    UsageCase{"radix_past_the_range", {"--to", "37", "5"}, "radix 37 is not from 2 to 36"},
+                    UsageCase{"radix_below_the_range", {"--from", "1", "5"}, "radix 1 is not from 2 to 36"},
+                    UsageCase{"radix_not_an_integer", {"--from", "16", "--to", "zz", "1"}, "radix 'zz' is not an integer"},
+                    UsageCase{"memory_not_a_size", {"--to", "16", "--max-memory", "lots"},
+                              "option '--max-memory' needs a size such as 4G, 512M or a count of bytes, not 'lots'"},
+                    UsageCase{"lenient_with_window", {"--to", "16", "--window", "--lenient"},
+                              "option '--lenient' does not apply with --window"},
                     UsageCase{"minus_letter_is_an_option", {"--to", "16", "-f"}, "unknown option '-f'"},
                     UsageCase{"flag_with_value", {"--to", "16", "--json=yes"}, "option '--json' takes no value"},
                     UsageCase{"cap_with_window", {"--to", "16", "--max-digits", "5", "--window"},
@@ -225,14 +300,21 @@ TEST_P(CliLocale, MessagesInTheLocalesLanguage)
     CliSetup setup;
     setup.emptyEnvironment = true;
     setup.locale = GetParam().locale;
-    const CliRun run = RunCliProcess({"--to", "16", "1x", "1/0", "0.1 2"}, setup);
+    const CliRun run = RunCliProcess({"--lenient", "--to", "16", "1x", "1/0", "0.1 2"}, setup);
     EXPECT_EQ(run.status, 1);
+    const CliRun usage = RunCliProcess({"--to", "37", "5"}, setup);
+    EXPECT_EQ(usage.status, 2);
+    const CliRun help = RunCliProcess({"--help"}, setup);
     if (GetParam().japanese) {
-        EXPECT_EQ(run.out, "1\nerror: 分母が 0 です.\n0.1'9\n");
-        EXPECT_EQ(run.err, "x は使えません\n空白は使えません\n");
+        EXPECT_EQ(run.out, "1\nerror: 2 番目の数: 分母が 0 です.\n0.1'9\n");
+        EXPECT_EQ(run.err, "1 番目の数: x は使えません\n3 番目の数: 空白は使えません\n");
+        EXPECT_EQ(usage.err, "zunabi-cli: 基数 37 は 2 から 36 までではありません\n詳しくは 'zunabi-cli --help' を見てください。\n");
+        EXPECT_TRUE(help.out.starts_with("使い方: zunabi-cli")) << help.out;
     } else {
-        EXPECT_EQ(run.out, "1\nerror: The denominator is 0.\n0.1'9\n");
-        EXPECT_EQ(run.err, "x cannot be used\nA blank cannot be used\n");
+        EXPECT_EQ(run.out, "1\nerror: argument 2: The denominator is 0.\n0.1'9\n");
+        EXPECT_EQ(run.err, "argument 1: x cannot be used\nargument 3: A blank cannot be used\n");
+        EXPECT_EQ(usage.err, std::string("zunabi-cli: radix 37 is not from 2 to 36\n") + kTryHelp);
+        EXPECT_TRUE(help.out.starts_with("usage: zunabi-cli")) << help.out;
     }
 }
 
@@ -263,21 +345,43 @@ TEST(CliDefault, OrdinaryNumbersConvertAndReadBack)
     EXPECT_EQ(back.status, 0);
 }
 
-TEST(CliInfo, HelpListsEveryOption)
+// The options the shell completes, the ones --help lists and the ones the
+// tool takes are the same, in both languages of the help.
+TEST(CliInfo, HelpCompletionAndParserAgree)
 {
-    const CliRun run = RunCliProcess({"--to", "16", "--help"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "");
-    for (const char* option : {"--to N", "--from M", "--ratio", "--digits N", "--strict", "--json", "--line-buffered", "--window", "--unbounded", "--explain",
-                               "--max-digits N", "--help", "--version", "--  "})
-        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    std::ifstream file(ZUNABI_COMPLETION);
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t words = script.find("compgen -W \"--");
+    ASSERT_NE(words, std::string::npos) << script;
+    std::istringstream list(script.substr(words + 12, script.find('"', words + 12) - words - 12));
+    std::set<std::string> completed;
+    for (std::string word; list >> word;) completed.insert(word);
+    ASSERT_TRUE(completed.contains("--max-memory"));
+    for (const CliSetup& setup : {English(), CliSetup{}}) {
+        const CliRun help = RunCliProcess({"--to", "16", "--help"}, setup);
+        EXPECT_EQ(help.status, 0);
+        std::set<std::string> listed;
+        std::istringstream text(help.out);
+        for (std::string word; text >> word;)
+            if (word == "--" || (word.starts_with("--") && std::isalpha(static_cast<unsigned char>(word[2]))))
+                listed.insert(word.substr(0, word.find_first_of(")[,（")));
+        std::set<std::string> expected = completed;
+        expected.erase("--explain=all");
+        listed.erase("--explain=all");
+        EXPECT_EQ(listed, expected);
+    }
+    for (const std::string& option : completed) {
+        const CliRun run = RunCliProcess({option, "--to", "16", "5"}, English());
+        EXPECT_EQ(run.err.find("unknown option"), std::string::npos) << option << ": " << run.err;
+    }
 }
 
 TEST(CliInfo, VersionIsTheProjectsWithTheLicence)
 {
-    const CliRun run = RunCliProcess({"--version"});
+    const CliRun run = RunCliProcess({"--version"}, English());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("zunabi-cli ") + ZUNABI_VERSION + "\nLicense: MIT\n");
+    EXPECT_EQ(RunCliProcess({"--version"}).out, std::string("zunabi-cli ") + ZUNABI_VERSION + "\nライセンス: MIT\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -286,7 +390,7 @@ TEST(CliInfo, VersionIsTheProjectsWithTheLicence)
 TEST(CliTrouble, FullDiskIsAWriteError)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--to", "16", "5.5"}, {"--version"}}) {
-        CliSetup setup;
+        CliSetup setup = English();
         setup.stdoutPath = "/dev/full";
         const CliRun run = RunCliProcess(args, setup);
         EXPECT_EQ(run.status, 2);
@@ -297,9 +401,9 @@ TEST(CliTrouble, FullDiskIsAWriteError)
 // Notices that cannot be written fail the run as well; the results still go out.
 TEST(CliTrouble, FullDiskOnStandardErrorIsStatusTwo)
 {
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--to", "16", "1x.5"},
-                                                                  {"--to", "37", "1.5"},
-                                                                  {"--unbounded", "--to", "16", "1x.5"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--window", "--to", "16", "1x.5"},
+                                                                  {"--window", "--to", "37", "1.5"},
+                                                                  {"--lenient", "--to", "16", "1x.5"}}) {
         CliSetup setup;
         setup.stderrPath = "/dev/full";
         const CliRun run = RunCliProcess(args, setup);
@@ -311,52 +415,84 @@ TEST(CliTrouble, FullDiskOnStandardErrorIsStatusTwo)
     EXPECT_EQ(RunCliProcess({"--to", "16", "1.5"}, quiet).status, 0);  // nothing to say, nothing failed
 }
 
-// Memory that runs out ends the tool with one line and status 2 in every
-// mode, whatever ran out of it: the line reader, or GMP in the unbounded mode.
+// Memory that runs out for one number is that number's error line, in
+// every mode, and the filter goes on: a line too long to hold, and a number
+// whose conversion needs more than the budget. No signal ends the tool.
 struct MemoryCase {
     const char* name;
     std::vector<std::string> args;
-    std::size_t longLine;  // the digits of the line after "1.5", built when the case runs
-    std::size_t limitMiB;
-    std::string firstLine;  // the result of the number before, which stays written
+    std::string middle;    // the line between "1.5" and "2"
+    std::size_t limitMiB;  // ulimit -v as well, 0 for none
+    std::string lines;     // the three lines written
 };
 
 void PrintTo(const MemoryCase& row, std::ostream* os) { *os << row.name; }
 
 class CliMemory : public testing::TestWithParam<MemoryCase> {};
 
-TEST_P(CliMemory, ExhaustedIsSaidWithStatusTwo)
+TEST_P(CliMemory, OneErrorLineAndTheFilterGoesOn)
 {
     CliSetup setup;
-    setup.input = "1.5\n" + std::string(GetParam().longLine, '1') + "\n";
+    setup.input = "1.5\n" + GetParam().middle + "\n2\n";
     setup.memoryLimitMiB = GetParam().limitMiB;
     const CliRun run = RunCliProcess(GetParam().args, setup);
-    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.signal, 0);
-    const std::string line = "zunabi-cli: memory exhausted\n";
-    ASSERT_GE(run.err.size(), line.size()) << run.err;
-    EXPECT_EQ(run.err.substr(run.err.size() - line.size()), line);  // a sanitizer may warn first
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), GetParam().firstLine);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, GetParam().lines);
 }
 
-constexpr std::size_t kLineTooLong = 100 << 20;
-constexpr std::size_t kWholeTooLongForBinary = 6'000'000;
+// GMP's temporaries of a number given up are freed with it: else each one
+// would keep what it took, and the numbers after it would find no room.
+TEST(CliMemoryLimit, NumbersGivenUpLeaveNothingBehind)
+{
+    const CliRun run = RunCliProcess({"--max-memory", "4M", "--to", "3"}, {"1e900000\n1e900000\n1e300000\n"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.starts_with("error: メモリが足りません.\nerror: メモリが足りません.\n2221102212000112012011012111002020"))
+        << run.out.substr(0, 200);
+}
+
+// Under a limit set from outside (ulimit -v), the budget is what it leaves.
+TEST(CliMemoryLimit, LineTooLongUnderUlimit)
+{
+    CliSetup setup;
+    setup.input = "1.5\n" + std::string(100 << 20, '1') + "\n2\n";
+    setup.memoryLimitMiB = 64;
+    const CliRun run = RunCliProcess({"--to", "16"}, setup);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.starts_with("1.8\nerror: 行が、メモリに収まる ")) << run.out.substr(0, 200);
+    EXPECT_TRUE(run.out.ends_with(" バイトより長いです.\n2\n")) << run.out.substr(0, 200);
+}
+
+const std::string kLongLine(5 << 20, '1');
+constexpr const char* kLineTooLong = "error: 行が、メモリに収まる 4194304 バイトより長いです.\n";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, CliMemory,
-    testing::Values(MemoryCase{"window_model", {"--to", "16"}, kLineTooLong, 64, "1.8\n"},
-                    MemoryCase{"strict", {"--strict", "--to", "16"}, kLineTooLong, 64, "1.8\n"},
-                    MemoryCase{"json", {"--json", "--to", "16"}, kLineTooLong, 64,
-                               "{\"input\":\"1.5\",\"result\":\"1.8\",\"whole\":\"1\",\"fraction\":\"8\","
-                               "\"non_recurring\":\"8\",\"recurring\":\"\",\"numerator\":\"3\",\"denominator\":\"2\","
-                               "\"notices\":[],\"error\":null}\n"},
-                    MemoryCase{"unbounded_line", {"--unbounded", "--to", "16"}, kLineTooLong, 64, "1.8\n"},
-                    MemoryCase{"unbounded_gmp", {"--unbounded", "--to", "2"}, kWholeTooLongForBinary, 48, "1.1\n"}),
+    testing::Values(MemoryCase{"window_line_too_long", {"--window", "--max-memory", "16M", "--to", "16"}, kLongLine, 0,
+                               std::string("1.8\n") + kLineTooLong + "2\n"},
+                    MemoryCase{"any_size_line_too_long", {"--max-memory", "16M", "--to", "16"}, kLongLine, 0,
+                               std::string("1.8\n") + kLineTooLong + "2\n"},
+                    MemoryCase{"json_line_too_long", {"--json", "--max-memory", "16M", "--to", "16"}, kLongLine, 0,
+                               R"({"input":"1.5","result":"1.8","whole":"1","fraction":"8","non_recurring":"8",)"
+                               R"("recurring":"","numerator":"3","denominator":"2","notices":[],"error":null})"
+                               "\n"
+                               R"({"input":null,"result":null,"whole":null,"fraction":null,"non_recurring":null,)"
+                               R"("recurring":null,"numerator":null,"denominator":null,"notices":[],)"
+                               R"("error":{"code":"out_of_memory","text":"行が、メモリに収まる 4194304 バイトより長いです."}})"
+                               "\n"
+                               R"({"input":"2","result":"2","whole":"2","fraction":null,"non_recurring":null,)"
+                               R"("recurring":null,"numerator":"2","denominator":"1","notices":[],"error":null})"
+                               "\n"},
+                    MemoryCase{"gmp_past_the_budget", {"--max-memory", "2M", "--to", "2"}, "1e900000", 0,
+                               "1.1\nerror: メモリが足りません.\n10\n"},
+                    MemoryCase{"strict_gmp_past_the_budget", {"--strict", "--max-memory", "2M", "--to", "3"}, "1e900000", 0,
+                               "1.'1\nerror: メモリが足りません.\n2\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CliTrouble, FullDiskStopsAFilterEarly)
 {
-    CliSetup setup;
+    CliSetup setup = English();
     setup.stdoutPath = "/dev/full";
     for (int k = 0; k < 200000; ++k) setup.input += "1.5\n";
     const CliRun run = RunCliProcess({"--to", "2"}, setup);
@@ -380,7 +516,7 @@ TEST(CliTrouble, ClosedPipeEndsQuietly)
 
 TEST(CliTrouble, UnreadableInputIsAReadError)
 {
-    CliSetup setup;
+    CliSetup setup = English();
     setup.stdinPath = "/";
     const CliRun run = RunCliProcess({"--to", "16"}, setup);
     EXPECT_EQ(run.status, 2);
@@ -431,7 +567,7 @@ TEST(CliBuffering, LineBufferedAnswersOneByOne)
     close(toCli[0]);
     close(fromCli[1]);
     for (const auto& [number, answer] : std::vector<std::pair<std::string, std::string>>{
-             {"5.5\n", "101.1\n"}, {"1.'3\n", "1.'01\n"}, {"x\n", "0\n"}}) {
+             {"5.5\n", "101.1\n"}, {"1.'3\n", "1.'01\n"}, {"\n", "\n"}, {"0x1F\n", "11111\n"}}) {
         ASSERT_EQ(write(toCli[1], number.data(), number.size()), static_cast<ssize_t>(number.size()));
         std::string got;
         while (got.find('\n') == std::string::npos) {
@@ -508,6 +644,25 @@ TEST(CliJson, CutDigitsAndRatios)
               R"({"input":"0.'7AB","result":"1139/1727","whole":null,"fraction":null,"non_recurring":null,)"
               R"("recurring":null,"numerator":"1139","denominator":"1727","notices":[],"error":null})"
               "\n");
+}
+
+// A number without a point has no fraction; a blank line of a filter is an
+// "empty" object that fails nothing; an error at a character says its column.
+TEST(CliJson, WholeNumbersBlankLinesAndColumns)
+{
+    const CliRun run = RunCliProcess({"--json", "--to", "2"}, {"5\n5.0\n\n1x\n"});
+    EXPECT_EQ(run.status, 1);
+    const std::vector<Json> lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["result"], "101");
+    for (const char* key : {"fraction", "non_recurring", "recurring"}) {
+        EXPECT_TRUE(lines[0][key].is_null()) << key;
+        EXPECT_EQ(lines[1][key], std::string(key) == "recurring" ? "" : "0") << key;
+    }
+    EXPECT_EQ(lines[2]["error"]["code"], "empty");
+    EXPECT_EQ(lines[2]["input"], "");
+    EXPECT_EQ(lines[3]["error"], (Json{{"code", "unusable_character"}, {"text", "2 文字目の x は使えません."}, {"column", 2}}));
+    EXPECT_EQ(RunCliProcess({"--json", "--to", "2"}, {"5\n\n"}).status, 0);
 }
 
 TEST(CliJson, StrictPutsTheNoticeInError)
@@ -726,6 +881,10 @@ TEST(CliExplain, ReadableRowsAndNoWorkingAfterAnError)
                                                 R"({"prime":"5","exponent":2}])"));
     EXPECT_EQ(lines[2]["working"]["fraction"]["recurring_from"], 6);
     EXPECT_EQ(lines[2]["result"], "0.00291'6");
+    // The number's own integers are strings, the counts numbers.
+    EXPECT_EQ(lengths["radix_primes"], Json::parse(R"([{"prime":"2","in_q":5,"in_radix":1},)"
+                                                   R"({"prime":"5","in_q":2,"in_radix":1}])"));
+    EXPECT_TRUE(lines[2]["working"]["fraction"]["rows_total"].is_number());
 }
 
 // Two primes of 30 digits: q′ is not factored, and the first digits say
@@ -740,6 +899,41 @@ TEST(CliExplain, UnfactoredModulusWithOnlyTheFirstDigits)
     EXPECT_NE(run.out.find("q\u2032 cannot be factored quickly, and the digits written do not reach the end of a period"),
               std::string::npos)
         << run.out;
+}
+
+// With --digits the rows stop where the digits asked for stop: the cycle's
+// start is marked wherever the rows reach it, and the last row closes it
+// only after whole periods.
+TEST(CliExplain, FirstDigitsLastRowAndCycleStart)
+{
+    const CliRun nine = RunCliProcess({"--to", "3", "--digits", "9", "--explain", "1/7"}, English());
+    EXPECT_NE(nine.out.find("      9            2      6      0               6  only the first 9 digits are written\n"),
+              std::string::npos)
+        << nine.out;
+    EXPECT_EQ(nine.out.find("first met"), std::string::npos) << nine.out;
+    for (const char* digits : {"5", "9", "12"}) {
+        const CliRun run = RunCliProcess({"--to", "3", "--digits", digits, "--explain", "--json", "1/7"});
+        EXPECT_EQ(Json::parse(run.out)["working"]["fraction"]["recurring_from"], 1) << digits;
+    }
+    const CliRun twelve = RunCliProcess({"--to", "3", "--digits", "12", "--explain", "1/7"}, English());
+    EXPECT_NE(twelve.out.find("remainder 1 first met at row 1: the digits from row 1 on repeat"), std::string::npos)
+        << twelve.out;
+}
+
+// The window writes a fraction worth 1 as its largest digit recurring: the
+// working divides the whole part written and says the carry was not made.
+TEST(CliExplain, WindowsFractionWorthOne)
+{
+    const CliRun run = RunCliProcess({"--window", "--from", "16", "--to", "2", "--explain", "7.F'F"}, English());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("111.'1\n  The whole part 7, divided by 2 again and again:\n")) << run.out;
+    EXPECT_NE(run.out.find("The fraction is exactly 1: the window's model writes it as its largest digit, 1, recurring"),
+              std::string::npos)
+        << run.out;
+    const Json working = Json::parse(RunCliProcess({"--window", "--to", "10", "--explain", "--json", "1.'9"}).out)["working"];
+    EXPECT_EQ(working["whole"]["value"], "1");
+    EXPECT_TRUE(working["fraction"].is_null());
+    EXPECT_TRUE(working["lengths"].is_null());
 }
 
 TEST(CliExplain, JapaneseUnderAJapaneseLocale)

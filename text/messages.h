@@ -21,7 +21,19 @@ enum class MessageId : std::uint8_t {
     CountTooLarge,  // {0}: the setting, {1}: its largest count, {2}: the text given
     ZeroDenominator,  // a value P/Q whose Q is 0
     OutOfMemory,      // a result too long for the memory there is
-
+    PastMemory,       // {0}: the digits memory holds, {1}: the budget's setting, {2}: the budget
+    LineTooLong,      // {0}: the longest line memory holds, in bytes
+    // Where a number of the any-size mode cannot be read as typed; {k}
+    // "column" is the character's place in the text, from 1.
+    UnusableAt,         // {0}: the character, {1}: its column
+    CommaAt,            // {0}: the column
+    MisplacedMarkAt,    // {0}: the column of the second mark
+    MisplacedSeparator, // {0}: the separator, {1}: its column
+    NoDigits,           // {0}: what stands where digits were to follow
+    NoDigitsBefore,     // {0}: the mark digits were to stand before, {1}: its column
+    PrefixConflict,     // {0}: the prefix, {1}: the radix it means, {2}: the radix the number is read in
+    ExponentTooLarge,   // {0}: the exponent, {1}: the cap's setting, {2}: the cap
+    EmptyNumber,        // a text with no number in it
 };
 
 // The window speaks Japanese; zunabi-cli and the page choose by their user's

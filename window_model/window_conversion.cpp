@@ -46,7 +46,7 @@ Expected<NumberValue> ReadNumber(std::int32_t radix, const NumberText& number, N
     const FractionDigits fraction = ScanFraction(radix, point.fraction, LetterCase::UpperOnly);
     if (keep)
         read.digits.emplace<PointDigits>(PointDigits{std::string(whole.digits), std::string(fraction.nonRecurring),
-                                         std::string(fraction.recurring)});
+                                                     std::string(fraction.recurring), {}, {}, {}});
     const Expected<std::int32_t> wholeValue = WholeValue(radix, point.whole, whole, notices);
     if (!wholeValue) return Unexpected{wholeValue.Error()};
     const Expected<FractionValue> fractionValue = FractionValueOf(radix, point.fraction, fraction, notices);
@@ -73,7 +73,7 @@ Conversion ConvertInWindowModel(const Mode&, RadixPair radices, const NumberText
 
 }  // namespace
 
-Mode WindowMode() { return {Model::Window, Typing::AsIs, {}, &ConvertInWindowModel}; }
+Mode WindowMode() { return {Model::Window, Typing::AsIs, Unusable::Notice, {}, &ConvertInWindowModel, &ConvertParts}; }
 
 ExactValue::Words AsWords(const NumberValue& value)
 {
@@ -96,8 +96,15 @@ std::optional<Message> WriteNumber(std::int32_t radix, const NumberValue& value,
     written.whole = std::move(*whole);
     Expected<WrittenFraction> fraction = FractionToBaseStr(radix, value.fraction.numerator, value.fraction.denominator);
     if (!fraction) return fraction.Error();
-    written.fraction =
-        writing.form == ResultForm::FirstDigits ? FirstDigits(*fraction, writing.digits) : std::move(*fraction);
+    if (writing.form != ResultForm::FirstDigits) {
+        written.fraction = std::move(*fraction);
+        return std::nullopt;
+    }
+    // The first digits go on past the exact ones only when the fraction
+    // recurs; more of them than memory holds are refused before any is made.
+    if (!fraction->recurring.empty() && writing.room && writing.digits > writing.room->digits)
+        return MemoryRoomError(*writing.room);
+    written.fraction = FirstDigits(*fraction, writing.digits);
     return std::nullopt;
 }
 

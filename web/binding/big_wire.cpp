@@ -35,7 +35,13 @@ Conversion RecordFromWire(const emscripten::val& record)
     if (record["ratio"].as<bool>())
         conversion.read.digits = RatioDigits{Text(digits[0]), Text(digits[1])};
     else
-        conversion.read.digits = PointDigits{Text(digits[0]), Text(digits[1]), Text(digits[2])};
+    {
+        const emscripten::val exponent = record["exponent"];
+        conversion.read.digits =
+            PointDigits{Text(digits[0]), Text(digits[1]), Text(digits[2]),
+                        static_cast<ExponentBase>(exponent[0].as<std::int32_t>()),
+                        exponent[1].as<bool>() ? Sign::Minus : Sign::Plus, Text(exponent[2])};
+    }
     const emscripten::val value = record["value"];
     BigRatio ratio{mpz_class(Text(value["numerator"]), 16), mpz_class(Text(value["denominator"]), 16)};
     if (value["negative"].as<bool>()) ratio.numerator = -ratio.numerator;

@@ -53,6 +53,10 @@ emscripten::val RecordOnWire(const Conversion& conversion, const emscripten::val
         record.set("ratio", false);
         record.set("digits", Array({emscripten::val(point.whole), emscripten::val(point.nonRecurring),
                                     emscripten::val(point.recurring)}));
+        // The power typed after the digits (1.5e3): its base, sign and digits.
+        record.set("exponent", Array({emscripten::val(static_cast<std::int32_t>(point.exponentBase)),
+                                      emscripten::val(point.exponentSign == Sign::Minus),
+                                      emscripten::val(point.exponent)}));
     }
     record.set("value", value);
     const WrittenNumber& written = conversion.written;

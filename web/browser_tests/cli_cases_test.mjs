@@ -75,8 +75,17 @@ const values = [
   ["98765432109876543210/7", "36", "16", "20"],
 ];
 
-// The two modes: the page's switch, and the tool's option for the same model.
-const modes = [{windowRules: true, option: "--window"}, {windowRules: false, option: "--unbounded"}];
+// The two modes: the page's switch, and the tool's options for the same
+// model and reading: the page's rows read each part up to a character that
+// cannot be used, with a notice, as --lenient does.
+const modes = [{windowRules: true, options: ["--window"]}, {windowRules: false, options: ["--unbounded", "--lenient"]}];
+
+// The page's radix fields put a radix outside 2 to 36 back to 16 in both
+// modes, as the window does; the tool does so under --window only, and
+// else refuses the command line: such cases are compared under the window's
+// rules.
+const comparable = (mode, ...radices) =>
+  mode.windowRules || radices.every((r) => /^\d+$/.test(r) && Number(r) >= 2 && Number(r) <= 36);
 
 // What the tool says: the result line, the notices on standard error, the
 // error text; its own lines ("zunabi-cli: ...": a radix put back, the
@@ -84,9 +93,9 @@ const modes = [{windowRules: true, option: "--window"}, {windowRules: false, opt
 // back silently). Its messages in Japanese, as the page
 // is opened in. The page's row always has a fraction, which an empty field
 // reads as 0, so a number without a point is given the tool with ".0".
-function cliSays(options, number, {option}) {
+function cliSays(options, number, mode) {
   const written = number.includes(".") || number.includes("/") ? number : `${number}.0`;
-  const args = [option, ...options, "--", written];
+  const args = [...mode.options, ...options, "--", written];
   const run = spawnSync(cli, args, {encoding: "utf8", env: {...process.env, LC_ALL: "ja_JP.UTF-8"}});
   const out = run.stdout.replace(/\n$/, "");
   const notices = run.stderr.split("\n").filter((line) => line && !line.startsWith("zunabi-cli: "));
@@ -96,9 +105,10 @@ function cliSays(options, number, {option}) {
 test("the page and zunabi-cli agree", () => withPage({}, async (page) => {
   assert.ok(cli, "ZUNABI_CLI names the tool");
   for (const mode of modes) for (const [direction, radix, number] of cases) {
+    if (!comparable(mode, radix)) continue;
     const expected = cliSays([direction === "down" ? "--to" : "--from", radix], number, mode);
     const got = await convertIn(page, {direction, radix, number, windowRules: mode.windowRules});
-    const label = `${mode.option} ${direction === "down" ? "--to" : "--from"} ${radix} ${number}`;
+    const label = `${mode.options.join(" ")} ${direction === "down" ? "--to" : "--from"} ${radix} ${number}`;
     if (expected.error) {
       assert.deepEqual(got.messages, [...expected.notices, expected.error], label);
     } else {
@@ -122,7 +132,7 @@ test("the page and zunabi-cli agree between any two radices", () => withPage({},
     const [from, to] = direction === "down" ? [upper, radix] : [radix, upper];
     const expected = cliSays(["--from", from, "--to", to, ...digitsOption(digits)], number, mode);
     const got = await convertIn(page, {direction, radix, upper, number, digits, windowRules: mode.windowRules});
-    const label = `${mode.option} --from ${from} --to ${to}${digits ? ` --digits ${digits}` : ""} ${number}`;
+    const label = `${mode.options.join(" ")} --from ${from} --to ${to}${digits ? ` --digits ${digits}` : ""} ${number}`;
     if (expected.error) {
       assert.deepEqual(got.messages, [...expected.notices, expected.error], label);
       continue;
@@ -135,7 +145,7 @@ test("the page and zunabi-cli agree between any two radices", () => withPage({},
 
 test("P/Q typed into the page gives the rows zunabi-cli writes for it", () => withPage({}, async (page) => {
   for (const mode of modes) for (const [value, radix, upper, digits] of values) {
-    const label = `${mode.option} ${value} with m = ${upper}, n = ${radix}${digits ? `, --digits ${digits}` : ""}`;
+    const label = `${mode.options.join(" ")} ${value} with m = ${upper}, n = ${radix}${digits ? `, --digits ${digits}` : ""}`;
     // The upper row is written in full; the lower row as the settings say.
     const upperRow = cliSays(["--to", upper], value, mode);
     const lowerRow = cliSays(["--to", radix, ...digitsOption(digits)], value, mode);

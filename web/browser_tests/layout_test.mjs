@@ -116,7 +116,7 @@ const windowPart = /^zunabi_page\.(mjs|wasm)$/;
 const workingPart = /^(zunabi_page_working\.(mjs|wasm)|working\.(js|css))$/;
 const gzipped = (files) => files.reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir(), f)), {level: 9}).length, 0);
 
-test("transfer budgets: the first load at most 150 KB gzipped in all, the window's module at most 50 KB more, " +
+test("transfer budgets: the first load at most 160 KB gzipped in all, the window's module at most 50 KB more, " +
   "the working's at most 160 KB more", async () => {
     const files = readdirSync(siteDir());
     const first = gzipped(files.filter((f) => !windowPart.test(f) && !workingPart.test(f)));
@@ -127,7 +127,9 @@ test("transfer budgets: the first load at most 150 KB gzipped in all, the window
                 `the working's module ${(workingModule / 1000).toFixed(1)} KB`);
     writeFileSync(join(artifactsDir(), "sizes.json"),
                   JSON.stringify({first, window: windowModule, working: workingModule}) + "\n");
-    assert.ok(first <= 150000, `${first} bytes`);
+    // The any-size module carries the reader of typed literals (prefixes,
+    // exponents, groups) the page's one box will take.
+    assert.ok(first <= 160000, `${first} bytes`);
     assert.ok(windowModule <= 50000, `${windowModule} bytes`);
     assert.ok(workingModule <= 160000, `${workingModule} bytes`);
   });
