@@ -104,14 +104,15 @@ std::uint64_t MappedBytes()
 
 // The stack grows only as far as the limit lets the address space grow, and
 // a stack that cannot grow is a crash: it is grown now, before the limit,
-// as deep as GMP's largest products may want.
+// as deep as GMP's largest products may want. One write at the deepest
+// place maps the whole depth at once, with no other page filled.
 [[gnu::noinline]] void GrowStack()
 {
     rlimit stack{};
     if (::getrlimit(RLIMIT_STACK, &stack) != 0) return;
     const std::size_t depth = std::min<rlim_t>(stack.rlim_cur / 2, rlim_t{4} << 20);
     auto* area = static_cast<volatile char*>(alloca(depth));
-    for (std::size_t k = 0; k < depth; k += 4096) area[k] = 0;
+    area[0] = 0;
 }
 
 void LimitAddressSpace(std::uint64_t bytes)
