@@ -81,10 +81,9 @@ bool Ends(std::int32_t radix, const mpz_class& numerator, const mpz_class& denom
         mpz_class factor(radixPrime.prime);
         mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
     }
-    if (rest == 1) return true;
-    mpz_class common;
-    mpz_gcd(common.get_mpz_t(), numerator.get_mpz_t(), rest.get_mpz_t());
-    return common == rest;
+    // Only whether rest divides the numerator is asked: far cheaper than
+    // their gcd when both are long.
+    return mpz_divisible_p(numerator.get_mpz_t(), rest.get_mpz_t()) != 0;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -71,18 +70,24 @@ bool Reduce(std::int32_t radix, std::uint64_t room, mpz_class& numerator, mpz_cl
     return true;
 }
 
-enum class Loop { Written, OverCap, Undecided };
+enum class Loop { Written, OverCap };
 
-// One multiply and divide in machine words a digit, while that is cheaper
-// than setting up the big operations: Undecided once kLoopDigits digits are
-// out without an end.
+// Whether a period of what is known is longer than room.
+bool PastRoom(const RadixOrder& order, std::uint64_t room)
+{
+    return order.known == OrderKnown::Above || (order.known == OrderKnown::Exactly && order.order > room);
+}
+
+// One multiply and divide in machine words a digit (the denominator below
+// 2^kLoopDenominatorBits). A short period is met within kLoopDigits digits;
+// past them the order tells the period's length, or that it passes the cap,
+// before the rest is written.
 Loop ExpandInWords(std::int32_t radix, const mpz_class& numerator, const mpz_class& denominator,
                    const mpz_class& modulus, std::size_t prePeriod, std::uint64_t maxDigits,
                    WrittenFraction& fraction)
 {
     std::string& nonRecurring = fraction.nonRecurring;
     std::string& recurring = fraction.recurring;
-    if (prePeriod > kLoopDigits) return Loop::Undecided;
     const std::uint64_t q = ToUint64(denominator);
     const auto n = static_cast<std::uint64_t>(radix);
     std::uint64_t r = ToUint64(numerator);
@@ -96,9 +101,25 @@ Loop ExpandInWords(std::int32_t radix, const mpz_class& numerator, const mpz_cla
     if (modulus == 1) return Loop::Written;
     const std::uint64_t start = r;
     const std::uint64_t room = maxDigits - prePeriod;
-    const std::uint64_t budget = std::min<std::uint64_t>(room, kLoopDigits - prePeriod);
+    const std::uint64_t budget = std::min<std::uint64_t>(room, kLoopDigits);
     do {
-        if (recurring.size() == budget) return budget == room ? Loop::OverCap : Loop::Undecided;
+        if (recurring.size() == budget) break;
+        recurring += next();
+    } while (r != start);
+    if (r == start && !recurring.empty()) return Loop::Written;
+    if (budget == room) return Loop::OverCap;
+
+    const RadixOrder order = OrderOfRadix(radix, modulus, room);
+    if (PastRoom(order, room)) return Loop::OverCap;
+    if (order.known == OrderKnown::Exactly) {
+        std::size_t k = recurring.size();
+        recurring.resize(SizeCount(order.order));
+        for (char* digits = recurring.data(); k < recurring.size(); ++k) digits[k] = next();
+        return Loop::Written;
+    }
+    // A cap past what the order's search takes: the loop goes on to it.
+    do {
+        if (recurring.size() == room) return Loop::OverCap;
         recurring += next();
     } while (r != start);
     return Loop::Written;
@@ -189,83 +210,6 @@ void AppendDigits(std::int32_t radix, mpz_class& r, const mpz_class& q, std::uin
 
 namespace {
 
-std::uint32_t PowerModulo(std::uint32_t base, std::uint64_t exponent, std::uint32_t modulus)
-{
-    std::uint64_t result = 1 % modulus, power = base % modulus;
-    for (; exponent > 0; exponent >>= 1) {
-        if (exponent & 1) result = result * power % modulus;
-        power = power * power % modulus;
-    }
-    return static_cast<std::uint32_t>(result);
-}
-
-// The prime factors of k and how often each divides it, by trial division.
-std::vector<std::pair<std::uint32_t, unsigned>> Factor(std::uint32_t k)
-{
-    std::vector<std::pair<std::uint32_t, unsigned>> factors;
-    for (std::uint32_t p = 2; p <= k / p; p += p == 2 ? 1 : 2) {
-        if (k % p != 0) continue;
-        unsigned times = 0;
-        while (k % p == 0) {
-            k /= p;
-            ++times;
-        }
-        factors.emplace_back(p, times);
-    }
-    if (k > 1) factors.emplace_back(k, 1);
-    return factors;
-}
-
-// The multiplicative order of the radix modulo m (above 1, prime to the
-// radix): it divides Euler's phi(m), so drop each prime of phi while the
-// power stays 1.
-std::uint64_t Order(std::int32_t radix, std::uint32_t m)
-{
-    std::uint64_t phi = 1;
-    std::vector<std::uint32_t> primes;
-    for (const auto& [p, times] : Factor(m)) {
-        phi *= p - 1;
-        for (unsigned k = 1; k < times; ++k) phi *= p;
-        if (times > 1) primes.push_back(p);
-        for (const auto& factor : Factor(p - 1)) primes.push_back(factor.first);
-    }
-    std::sort(primes.begin(), primes.end());
-    primes.erase(std::unique(primes.begin(), primes.end()), primes.end());
-    std::uint64_t order = phi;
-    const auto n = static_cast<std::uint32_t>(radix);
-    for (std::uint32_t p : primes)
-        while (order % p == 0 && PowerModulo(n, order / p, m) == 1) order /= p;
-    return order;
-}
-
-// Whether the radix's multiplicative order modulo m (above 1, prime to the
-// radix) is certainly above limit, without factoring m: baby steps n^j for
-// j < t, giant steps n^(i * t) for i up to ceil(limit / t). An order L up
-// to limit is i * t - j for i = ceil(L / t) and some j < t, and then
-// n^(i * t) = n^j; so no match proves the order above limit, and a match
-// proves nothing.
-bool OrderAbove(std::int32_t radix, std::uint64_t m, std::uint64_t limit)
-{
-    __extension__ typedef unsigned __int128 Wide;
-    auto times = [m](std::uint64_t a, std::uint64_t b) { return static_cast<std::uint64_t>(Wide{a} * b % m); };
-    if (limit == 0) return true;
-    if (limit >= m - 1 || limit > kOrderTestLimit) return false;  // the order is at most m - 1
-    auto t = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(limit)));
-    while (t * t < limit) ++t;  // at most 2^20
-    std::vector<std::uint64_t> baby(static_cast<std::size_t>(t));
-    std::uint64_t power = 1;
-    for (std::uint64_t& step : baby) {
-        step = power;
-        power = times(power, static_cast<std::uint64_t>(radix));
-    }
-    std::sort(baby.begin(), baby.end());
-    const std::uint64_t giant = power;  // n^t
-    std::uint64_t value = giant;
-    for (std::uint64_t i = 1; i <= (limit + t - 1) / t; ++i, value = times(value, giant))
-        if (std::binary_search(baby.begin(), baby.end(), value)) return false;
-    return true;
-}
-
 // The period found in the digits after the pre-period, which are computed
 // into digits in blocks that double. Every remainder after the pre-period
 // is q / modulus times some s below modulus, whether or not the fraction is
@@ -311,16 +255,12 @@ bool ExpandBig(std::int32_t radix, const mpz_class& numerator, const mpz_class& 
     // the cap. radix^period > modulus, so the period has at least as many
     // digits as the modulus; mpz_sizeinbase may count one more.
     std::optional<std::uint64_t> period;
-    const std::size_t modulusBits = mpz_sizeinbase(modulus.get_mpz_t(), 2);
     const std::size_t modulusDigits = mpz_sizeinbase(modulus.get_mpz_t(), radix);
-    if (modulus != 1) {
-        if (modulusBits <= kOrderModulusBits) {
-            period = Order(radix, static_cast<std::uint32_t>(ToUint64(modulus)));
-            if (*period > room) return false;
-        } else if (lowestTerms && (modulusDigits - 1 > room ||
-                                   (modulusBits <= 64 && OrderAbove(radix, ToUint64(modulus), room)))) {
-            return false;
-        }
+    if (modulus != 1 && lowestTerms) {
+        if (modulusDigits - 1 > room) return false;
+        const RadixOrder order = OrderOfRadix(radix, modulus, room);
+        if (PastRoom(order, room)) return false;
+        if (order.known == OrderKnown::Exactly) period = order.order;
     }
     mpz_class r = numerator;
     AppendDigits(radix, r, denominator, prePeriod, nonRecurring);
@@ -346,12 +286,8 @@ bool ExpandFraction(std::int32_t radix, const mpz_class& numerator, const mpz_cl
     const std::size_t prePeriod = PrePeriod(radix, p, q, modulus);
     if (prePeriod > maxDigits) return false;
     const bool lowestTerms = Reduce(radix, maxDigits - prePeriod, p, q, modulus);
-    if (mpz_sizeinbase(q.get_mpz_t(), 2) <= kLoopDenominatorBits) {
-        const Loop loop = ExpandInWords(radix, p, q, modulus, prePeriod, maxDigits, fraction);
-        if (loop != Loop::Undecided) return loop == Loop::Written;
-        nonRecurring.clear();
-        recurring.clear();
-    }
+    if (mpz_sizeinbase(q.get_mpz_t(), 2) <= kLoopDenominatorBits)
+        return ExpandInWords(radix, p, q, modulus, prePeriod, maxDigits, fraction) == Loop::Written;
     return ExpandBig(radix, p, q, modulus, lowestTerms, prePeriod, maxDigits, nonRecurring, recurring);
 }
 

@@ -3,6 +3,7 @@
 // division step per digit.
 #pragma once
 
+#include "any_size/radix_order.h"
 #include "notation/written_fraction.h"
 
 #include <gmpxx.h>
@@ -17,19 +18,10 @@ namespace zunabi {
 namespace expansion {
 
 // A denominator below 2^58 keeps remainder * radix below 2^64: one machine
-// multiply and divide a digit, tried first for up to kLoopDigits digits.
+// multiply and divide a digit. The loop runs kLoopDigits digits before it
+// asks the period's length (radix_order.h), then on through the period.
 inline constexpr std::size_t kLoopDenominatorBits = 58;
 inline constexpr std::size_t kLoopDigits = 1024;
-
-// A period whose modulus (the denominator's part prime to the radix) is
-// below 2^32 is the radix's multiplicative order, worked out by factoring
-// the modulus; a larger one is found by searching the digits.
-inline constexpr std::size_t kOrderModulusBits = 32;
-
-// Above that, a modulus of up to 64 bits in lowest terms is tested before
-// any digit for a period past the cap, when the cap leaves at most this
-// many digits: the test's table holds the square root of it.
-inline constexpr std::uint64_t kOrderTestLimit = std::uint64_t{1} << 40;
 
 // A fraction is put in lowest terms by a gcd when its numerator or its
 // modulus has at most this many bits; a longer one only when that may stop

@@ -238,7 +238,7 @@ void PrintTo(const SwitchCase& row, std::ostream* os) { *os << row.name; }
 class AlgorithmSwitches : public testing::TestWithParam<SwitchCase> {};
 
 static_assert(zunabi::expansion::kLoopDigits == 1024 && zunabi::expansion::kLoopDenominatorBits == 58 &&
-                  zunabi::expansion::kOrderModulusBits == 32,
+                  zunabi::expansion::kOrderModulusBits == 32 && zunabi::expansion::kOrderSearchBits == 256,
               "the rows below sit on these limits");
 
 TEST_P(AlgorithmSwitches, CapOneBelowAtAndAboveTheLength)
@@ -246,7 +246,7 @@ TEST_P(AlgorithmSwitches, CapOneBelowAtAndAboveTheLength)
     const SwitchCase& row = GetParam();
     mpq_class value = row.value();
     value.canonicalize();
-    const std::optional<std::size_t> length = ref::ExpansionLength(row.radix, value, 20'000);
+    const std::optional<std::size_t> length = ref::ExpansionLength(row.radix, value, 200'000);
     ASSERT_TRUE(length);
     {
         const std::string message = "小数部の桁数が --max-digits " + std::to_string(*length - 1) + " を超えます";
@@ -284,10 +284,58 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"order_test_modulus_above_32_bits", 10,
                    [] { return mpq_class(1, mpz_class(32) * 109'517 * 111'149); }},
         // 10^2000 + 1 has order 4000: the search needs more than its first block.
+        // Periods past the machine words' first 1,024 digits: the order
+        // found by factoring, then by the steps' first small search and by
+        // their full one, the rest written by the loop.
+        SwitchCase{"words_factored_order_past_the_first_run", 10, [] { return mpq_class(1, 1033); }},  // period 1,032
+        SwitchCase{"words_order_by_the_first_steps", 10,
+                   [] { return mpq_class(1, mpz_class(18041) * 27961 * 909091); }},  // 49 bits, period 1,540
+        SwitchCase{"words_order_by_the_full_steps", 10,
+                   [] { return mpq_class(3, mpz_class(157) * 2311 * 24179 * 286651); }},  // 52 bits, period 90,090
+        SwitchCase{"words_binary_order_by_the_full_steps", 2,
+                   [] { return mpq_class(1, mpz_class(331) * 8009 * 48049 * 51481); }},  // 53 bits, period 120,120
+        // Past the words' denominators, a modulus of up to 64 bits steps in
+        // machine words, a longer one with GMP; the period one block.
+        SwitchCase{"big_order_by_word_steps", 10,
+                   [] { return mpq_class(1, mpz_class(617) * 991 * 1053361 * 4142161); }},  // 62 bits, period 27,720
+        SwitchCase{"big_order_by_word_steps_full_64_bits", 2,
+                   [] { return mpq_class(5, mpz_class(11) * 113 * 24571 * 436801 * 870031); }},  // period 16,380
+        SwitchCase{"big_order_by_gmp_steps", 10,
+                   [] {
+                       return mpq_class(1, mpz_class(859) * 2731 * 5237 * 216451 * 461917 * 1053361 * 3762091);
+                   }},  // 112 bits, period 90,090
+        SwitchCase{"big_binary_order_by_gmp_steps", 2,
+                   [] { return mpq_class(1, PowerOf(2, 9) * 181 * 55441 * 388081 * 724153 * 3426853); }},
         SwitchCase{"search_past_its_first_block", 10, [] { return mpq_class(7, PowerOf(10, 2000) + 1); }},
         SwitchCase{"search_after_long_pre_period", 6,
                    [] { return mpq_class(5, PowerOf(2, 3000) * (PowerOf(6, 500) + 1)); }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A period far past the cap is known to be so before its digits, for a
+// modulus in machine words and for one of up to 256 bits. The two safe
+// primes, q = 2r + 1 with r prime, have 10 of order r or 2r, far above
+// 10^8; the other two rows' orders were worked out apart, past their caps.
+TEST(BigNumberCap, PeriodsPastTheCapStopBeforeTheirDigits)
+{
+    const struct {
+        const char* name;
+        int radix;
+        mpz_class q;
+        std::size_t cap;
+    } rows[] = {
+        {"words_57_bit_prime_power_of_two_radix", 16, (mpz_class(1) << 57) - 13, 1'000'000},
+        {"prime_of_66_bits", 10, mpz_class("48741861471323539439"), 100'000'000},
+        {"prime_of_128_bits", 10, mpz_class("252560070171322941619643842384404366659"), 100'000'000},
+        {"mersenne_prime_127_bits_decimal", 10, (mpz_class(1) << 127) - 1, 10'000'000},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // No period within the reference's reach, and the cap's error.
+        EXPECT_FALSE(ref::ExpansionLength(row.radix, mpq_class(1, row.q), 100'000));
+        EXPECT_EQ(StopText(WriteBigNumber(row.radix, mpq_class(1, row.q), Cap(row.cap))),
+                  "小数部の桁数が --max-digits " + std::to_string(row.cap) + " を超えます");
+    }
+}
 
 // Fractions read with common factors left in their recurring part, written
 // as their lowest terms are: with caps that stop them before a digit, one
