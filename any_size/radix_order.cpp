@@ -109,12 +109,16 @@ public:
                    << (limb * GMP_NUMB_BITS);
         return key;
     }
+    // By squaring with the products above, rarely called: GMP's own
+    // modular power would add much to the page's first download.
     bool PowerIsOne(std::uint64_t exponent) const
     {
-        Value power, e;
-        mpz_import(e.get_mpz_t(), 1, -1, sizeof exponent, 0, 0, &exponent);
-        mpz_powm(power.get_mpz_t(), Value(radix_).get_mpz_t(), e.get_mpz_t(), m_.get_mpz_t());
-        return power == 1;
+        Value result = One(), power = Value(radix_);
+        for (; exponent > 0; exponent >>= 1) {
+            if (exponent & 1) result = Times(result, power);
+            power = Times(power, power);
+        }
+        return result == 1;
     }
 
 private:
