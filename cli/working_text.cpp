@@ -120,6 +120,8 @@ std::vector<std::string> WorkingLines(const Working& working, Explain rows, Lang
 {
     const WorkingSentences say(working, language);
     Lines out;
+    out.Add(1, say.Summary());
+    if (const std::optional<WorkingPart> typed = say.WholeTyped()) out.Add(*typed);
     out.Add(say.Whole());
     out.Add(say.Reading());
     if (!working.division) {

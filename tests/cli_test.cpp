@@ -810,11 +810,12 @@ TEST(CliExplain, PlainWorkingOfASeventhInRadixFour)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "0.'021\n"
+              "  1/7 in radix 4: no digit before the cycle, then a cycle of 3 digits\n"
               "  The whole part 0, divided by 4 again and again:\n"
               "    0 = 0 \u00D7 4 + 0\n"
               "    The remainders from the last to the first: 0\n"
               "  Reading P/Q = 1/7:\n"
-              "    gcd = 1, so it is 1/7 in lowest terms\n"
+              "    gcd(1, 7) = 1, so 1/7 = 1/7 in lowest terms\n"
               "  Writing the fraction 1/7 in radix 4, one digit a row:\n"
               "    row  remainder r  r \u00D7 4  digit  next remainder\n"
               "      1            1      4      0               4  the recurring digits start here\n"
@@ -823,9 +824,10 @@ TEST(CliExplain, PlainWorkingOfASeventhInRadixFour)
               "repeat\n"
               "  Why it ends or recurs, and how long each part is:\n"
               "    q = 7 has no prime of 4, so q\u2032 = q = 7\n"
-              "    pre-period: 0, the largest \u2308v\u209A(q) / v\u209A(4)\u2309 over the primes p of 4\n"
-              "    period: 3, the order of 4 modulo q\u2032 = 7\n");
-}
+              "    q\u2032 = 7 is not 1, so the digits never end: a cycle of 3 digits repeats from the first digit\n"
+              "    q = 7 has no prime of radix 4, so no digit comes before the cycle\n"
+              "    4^3 = 64 = 9 \u00D7 7 + 1, and no smaller power of 4 leaves remainder 1 when divided by 7, so the "
+              "cycle is 3 digits long\n");}
 
 // Every row of 1/65447 as data: the digits are the result's, the rows follow
 // from one another, and the last one closes the cycle at the marked row.
@@ -926,7 +928,9 @@ TEST(CliExplain, WindowsFractionWorthOne)
 {
     const CliRun run = RunCliProcess({"--window", "--from", "16", "--to", "2", "--explain", "7.F'F"}, English());
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.starts_with("111.'1\n  The whole part 7, divided by 2 again and again:\n")) << run.out;
+    EXPECT_TRUE(run.out.starts_with("111.'1\n  8 in radix 2: no digit before the cycle, then a cycle of 1 digit\n"
+                                    "  The whole part 7, divided by 2 again and again:\n"))
+        << run.out;
     EXPECT_NE(run.out.find("The fraction is exactly 1: the window's model writes it as its largest digit, 1, recurring"),
               std::string::npos)
         << run.out;
@@ -934,6 +938,65 @@ TEST(CliExplain, WindowsFractionWorthOne)
     EXPECT_EQ(working["whole"]["value"], "1");
     EXPECT_TRUE(working["fraction"].is_null());
     EXPECT_TRUE(working["lengths"].is_null());
+}
+
+// What a learner asks of the working: each number read from the digits
+// typed, why the digits end or recur in words with the numbers put in, and
+// the carry of a recurring largest digit; every line in both languages.
+TEST(CliExplain, EveryStepFromTheDigitsTyped)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> english;
+        std::vector<std::string> japanese;
+    } rows[] = {
+        {"hex_whole_part_by_horner_and_its_fraction_as_a_ratio",
+         {"--from", "16", "--to", "2", "FF.8"},
+         {"  511/2 in radix 2: 1 digit after the point, then it ends\n",
+          "    the first digit: 15 (F)\n    15 \u00D7 16 + 15 (F) = 255\n", "gcd(8, 16) = 8, so 8/16 = 1/2 in lowest terms",
+          "so it takes \u23081 / 1\u2309 = 1 digit to clear 2^1"},
+         {"  511/2 \u3092 2 \u9032\u6CD5\u3067\u66F8\u304F\u3068", "15 \u00D7 16 + 15 (F) = 255"}},
+        {"a tenth recurs in binary, and why",
+         {"--to", "2", "0.1"},
+         {"  1/10 in radix 2: 1 digit before the cycle, then a cycle of 4 digits\n",
+          "q\u2032 = 5 is not 1, so the digits never end: after 1 digit, a cycle of 4 digits repeats",
+          "q = 10 has 2^1 and radix 2 has 2^1: each digit clears 2^1",
+          "2^4 = 16 = 3 \u00D7 5 + 1, and no smaller power of 2 leaves remainder 1 when divided by 5, so the cycle is 4 "
+          "digits long"},
+         {"2^4 = 16 = 3 \u00D7 5 + 1"}},
+        {"recurring_largest_digit_carried",
+         {"--to", "16", "0.'9"},
+         {"1.0\n  1 in radix 16: a whole number, no digit after the point\n  The whole part 1,",
+          "9/9 = 1: the fraction read is worth exactly 1, so it is carried into the whole part (0 + 1 = 1)"},
+         {"9/9 = 1: "}},
+        {"exponent_read_with_the_whole_value",
+         {"--to", "10", "1.5e-3"},
+         {"  Reading 1.5 \u00D7 10^-3 as a ratio: 3/2000\n", "Writing the fraction 3/2000 in radix 10"},
+         {"1.5 \u00D7 10^-3"}},
+        {"long_period_by_the_order_and_its_primes",
+         {"--to", "10", "1/65447"},
+         {"10^65446 leaves remainder 1 when divided by 65447, and 10^(65446/p) does not for any prime p of 65446 "
+          "(2, 43, 761), so the cycle is 65446 digits long"},
+         {"\uFF082, 43, 761\uFF09"}},
+        {"long_hex_whole_part_shortened_between_its_ends",
+         {"--from", "16", "--to", "10", "123456789ABCDEF0123"},
+         {"    the first digit: 1\n", "    \u2026 (3 more digits) \u2026\n",
+          "= 5373003642731685151011\n"},
+         {"\u2026\uFF08\u307B\u304B\u306B 3 \u6841\uFF09\u2026"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = row.args;
+        args.insert(args.end() - 1, "--explain");
+        const std::string english = RunCliProcess(args, English()).out;
+        for (const std::string& said : row.english) EXPECT_NE(english.find(said), std::string::npos) << said << "\n" << english;
+        CliSetup japanese;
+        japanese.locale = {"LANG=ja_JP.UTF-8"};
+        const std::string inJapanese = RunCliProcess(args, japanese).out;
+        for (const std::string& said : row.japanese)
+            EXPECT_NE(inJapanese.find(said), std::string::npos) << said << "\n" << inJapanese;
+    }
 }
 
 TEST(CliExplain, JapaneseUnderAJapaneseLocale)

@@ -91,6 +91,24 @@ void CheckWorking(const Explained& e)
     EXPECT_EQ(read.get_num(), r.reducedNumerator);
     EXPECT_EQ(read.get_den(), r.reducedDenominator);
 
+    // The value said first is the value converted, in lowest terms.
+    mpq_class exact(abs(e.value.numerator), e.value.denominator);
+    exact.canonicalize();
+    EXPECT_EQ(w.valueNumerator, exact.get_num());
+    EXPECT_EQ(w.valueDenominator, exact.get_den());
+    // The whole part typed in another radix than ten, by Horner's rule:
+    // each step's value is the one before it times m plus the digit, the
+    // first from 0, the last the whole part's value.
+    if (w.wholeTyped) {
+        const WholeReading& typed = *w.wholeTyped;
+        EXPECT_EQ(typed.first.front().before, 0);
+        for (const auto* steps : {&typed.first, &typed.last})
+            for (const ReadingStep& step : *steps)
+                EXPECT_EQ(step.value, step.before * typed.radix + DigitValue(typed.radix, step.digit));
+        EXPECT_EQ((typed.last.empty() ? typed.first : typed.last).back().value,
+                  mpz_class(typed.digits, typed.radix));
+    }
+
     const std::string text = FractionText(fraction);
     if (text == "0") {
         EXPECT_EQ(w.worth, FractionWorth::Zero);
@@ -194,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WorkingCase{"negative", 10, 2, "-5.3"},
                     WorkingCase{"p_over_q_reduced", 10, 7, "150/35"},
                     WorkingCase{"long_whole_part", 10, 16, "123456789012345678901234567890123456789.5"},
-                    WorkingCase{"full_width_typed", 10, 2, "\uFF10\uFF0E\uFF11\u2019\uFF16"}),
+                    WorkingCase{"full_width_typed", 10, 2, "\uFF10\uFF0E\uFF11\u2019\uFF16"},
+                    WorkingCase{"hex_whole_part_read_digit_by_digit", 16, 2, "FF.8"},
+                    WorkingCase{"long_hex_whole_part_read_by_its_ends", 16, 10, "123456789abcdef0123456.8"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Generated numbers in every radix pair, in both modes.

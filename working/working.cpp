@@ -45,17 +45,28 @@ WholeWorking ExplainWhole(const mpz_class& whole, std::int32_t radix, std::uint6
 
 // The number as the conversion read it, as a ratio: P and Q, or the
 // fraction's digits A'B as (AB − A) / (m^len(A) × (m^len(B) − 1)).
-FractionReading ReadingOf(const Conversion& conversion)
+FractionReading ReadingOf(const Conversion& conversion, const BigRatio& value)
 {
     const std::int32_t radix = conversion.radices.from;
     FractionReading reading;
     reading.radix = radix;
+    const auto* point = std::get_if<PointDigits>(&conversion.read.digits);
     if (const auto* ratio = std::get_if<RatioDigits>(&conversion.read.digits)) {
         reading.typedRatio = true;
         reading.numerator = DigitsValue(radix, ratio->p);
         reading.denominator = DigitsValue(radix, ratio->q);
+    } else if (point->exponentBase != ExponentBase::None) {
+        // The value as a whole: the power moves the point, so the
+        // fraction's digits alone are not its fraction.
+        std::string typed = UpperDigits(point->whole);
+        if (!point->nonRecurring.empty() || !point->recurring.empty()) typed += "." + UpperDigits(point->nonRecurring);
+        if (!point->recurring.empty()) typed += "'" + UpperDigits(point->recurring);
+        reading.exponent = ReadExponentText{std::move(typed), point->exponentBase == ExponentBase::Two ? 2 : 10,
+                                            (point->exponentSign == Sign::Minus ? "-" : "") + point->exponent};
+        reading.numerator = abs(value.numerator);
+        reading.denominator = value.denominator;
     } else {
-        const PointDigits& digits = std::get<PointDigits>(conversion.read.digits);
+        const PointDigits& digits = *point;
         reading.nonRecurring = UpperDigits(digits.nonRecurring);
         reading.recurring = UpperDigits(digits.recurring);
         const mpz_class a = DigitsValue(radix, digits.nonRecurring);
@@ -72,6 +83,32 @@ FractionReading ReadingOf(const Conversion& conversion)
         if (reading.gcd == 0) reading.gcd = 1;
         reading.reducedNumerator = reading.numerator / reading.gcd;
         reading.reducedDenominator = reading.denominator / reading.gcd;
+    }
+    return reading;
+}
+
+// The whole part typed in radix m, by Horner's rule: its first and last
+// steps, the value before each last one at once from the digits before it.
+WholeReading ReadWholeTyped(std::int32_t radix, std::string_view typed)
+{
+    WholeReading reading{radix, UpperDigits(typed), {}, {}};
+    const std::string& digits = reading.digits;
+    const auto step = [&](std::vector<ReadingStep>& steps, const mpz_class& before, std::size_t k) {
+        ReadingStep s{before, digits[k], before * radix + DigitValue(radix, digits[k])};
+        steps.push_back(std::move(s));
+    };
+    const bool all = digits.size() <= 2 * kWholeStepsShown;
+    mpz_class value = 0;
+    for (std::size_t k = 0; k < (all ? digits.size() : kWholeStepsShown); ++k) {
+        step(reading.first, value, k);
+        value = reading.first.back().value;
+    }
+    if (all) return reading;
+    const std::size_t from = digits.size() - kWholeStepsShown;
+    value = DigitsValue(radix, std::string_view(digits).substr(0, from));
+    for (std::size_t k = from; k < digits.size(); ++k) {
+        step(reading.last, value, k);
+        value = reading.last.back().value;
     }
     return reading;
 }
@@ -178,10 +215,24 @@ std::optional<Working> ExplainConversion(const Conversion& conversion)
     const mpz_class magnitude = abs(value.numerator);
     mpz_class whole, p;
     mpz_fdiv_qr(whole.get_mpz_t(), p.get_mpz_t(), magnitude.get_mpz_t(), value.denominator.get_mpz_t());
-    working.reading = ReadingOf(conversion);
+    working.reading = ReadingOf(conversion, value);
+    if (const auto* point = std::get_if<PointDigits>(&conversion.read.digits);
+        point && radices.from != 10 && point->exponentBase == ExponentBase::None && !point->whole.empty() &&
+        !(point->whole.size() == 1 && DigitValue(kMaxRadix, point->whole[0], LetterCase::Either) < 10))
+        working.wholeTyped = ReadWholeTyped(radices.from, point->whole);
     const WrittenFraction& fraction = *written.fraction;
     const std::uint64_t digits = FractionText(fraction) == "0" ? 0 : fraction.nonRecurring.size() + fraction.recurring.size();
     working.worth = digits == 0 ? FractionWorth::Zero : p == 0 ? FractionWorth::One : FractionWorth::BelowOne;
+    if (digits > 0) working.shape = {fraction.nonRecurring.size(), fraction.recurring.size(), fraction.cut};
+    // The value in lowest terms from the fraction's, reduced once by the
+    // reading: no gcd of the whole value.
+    working.valueNumerator = whole;
+    working.valueDenominator = 1;
+    if (working.worth == FractionWorth::BelowOne) {
+        working.valueDenominator = working.reading.reducedDenominator;
+        working.valueNumerator = whole * working.valueDenominator +
+                                 working.reading.reducedNumerator % working.reading.reducedDenominator;
+    }
     // The window's fraction worth 1 is not carried: its whole part is one
     // less than the value's, and that is the one it wrote.
     if (working.worth == FractionWorth::One) whole -= 1;

@@ -34,12 +34,38 @@ struct WholeWorking {
     std::vector<WholeStep> last;   // the last steps of a long whole part
 };
 
+// One step of reading a whole part by Horner's rule: value = before × m + digit.
+struct ReadingStep {
+    mpz_class before;
+    char digit;
+    mpz_class value;
+};
+
+// The whole part as typed in radix m (not ten), read digit by digit.
+struct WholeReading {
+    std::int32_t radix;
+    std::string digits;             // as typed, in upper case
+    std::vector<ReadingStep> first;  // the first steps; all of them when last is empty
+    std::vector<ReadingStep> last;   // the last steps of a long whole part
+};
+
+// A power typed after the digits: 1.5e-3 as the digits "1.5", the base 10
+// and the exponent "-3".
+struct ReadExponentText {
+    std::string digits;    // WHOLE.FRACTION as typed, in upper case
+    std::int32_t base;     // 10 or 2
+    std::string exponent;  // with its sign when negative
+};
+
 // The fraction as typed read as a ratio: for A'B in radix m,
 // (AB − A) / (m^len(A) × (m^len(B) − 1)), or A / m^len(A) without a
 // recurring part; for P/Q typed, P and Q. Then their gcd and the reduced
 // fraction below 1 that the long division writes.
 struct FractionReading {
     bool typedRatio = false;
+    // A number typed with an exponent (1.5e-3) is read whole as a ratio:
+    // its digits, the power's base and exponent, then the value as P/Q.
+    std::optional<ReadExponentText> exponent;
     std::int32_t radix = 10;          // m, the source radix
     std::string nonRecurring;         // A as read, in radix m
     std::string recurring;            // B as read
@@ -125,9 +151,22 @@ std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t at
 // whole part one less); or between them, which a long division writes.
 enum class FractionWorth : std::uint8_t { Zero, One, BelowOne };
 
+// The shape of what was written after the point: the digits before the
+// recurring part, the recurring ones, and whether only the first digits
+// were asked for.
+struct WrittenShape {
+    std::uint64_t nonRecurring = 0;
+    std::uint64_t recurring = 0;
+    bool cut = false;
+};
+
 struct Working {
     RadixPair radices;
     bool negative = false;
+    mpz_class valueNumerator;  // the value, |p|/q in lowest terms
+    mpz_class valueDenominator;
+    WrittenShape shape;
+    std::optional<WholeReading> wholeTyped;
     WholeWorking whole;  // of the whole part written
     FractionReading reading;
     FractionWorth worth = FractionWorth::Zero;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ public:
     // Digits as typed, in their own radix, shortened in the same way.
     std::string Digits(std::string_view digits) const;
 
+    // The answer's shape, said before the steps: the digits before the
+    // cycle and in it, or where the expansion ends.
+    std::string Summary() const;
+    // The whole part typed in a radix other than ten, read digit by digit;
+    // nothing for one typed in ten, or none typed.
+    std::optional<WorkingPart> WholeTyped() const;
     // The whole part's divisions, the digits read from them.
     WorkingPart Whole() const;
     // The fraction's notation (or P/Q) read as a ratio, and reduced.
@@ -57,6 +64,11 @@ public:
 
 private:
     std::string Say(WorkingLine line, const std::vector<std::string>& args = {}) const;
+    // "no digit", "1 digit", "4 digits".
+    std::string Count(std::uint64_t digits) const;
+    // Why the cycle is period digits long: the power itself when short,
+    // else the order's check against the period's primes.
+    std::string PeriodReason(std::uint64_t period, const mpz_class& rest) const;
     const Working& working_;
     Language language_;
 };

@@ -62,6 +62,8 @@ emscripten::val Shown(const Working& working, std::uint64_t around, Language lan
 {
     const WorkingSentences say(working, language);
     emscripten::val shown = emscripten::val::object();
+    shown.set("summary", say.Summary());
+    if (const std::optional<WorkingPart> typed = say.WholeTyped()) shown.set("wholeTyped", Part(*typed));
     shown.set("whole", Part(say.Whole()));
     shown.set("reading", Part(say.Reading()));
     if (!working.division) {

@@ -106,7 +106,7 @@ describe("the working beneath the rows", () => {
       for (const row of rows) if (!marked.has(row.row)) assert.equal(await description(page, `WorkingRow${row.row}`), "");
       // The reading ends at the value the page read; why it ends or recurs.
       const [p, q] = value.split("/");
-      assert.match(await region(page).textContent(), new RegExp(`約すと ${p}/${q}`));
+      assert.match(await region(page).textContent(), new RegExp(`約すと \\d+/\\d+ = ${p}/${q}`));
       assert.match(await region(page).textContent(), /終わるか循環するか、各部分の長さ:/);
       // Closed again, and the address says so.
       await toggle(page).click();

@@ -70,7 +70,8 @@ class Drawing {
       $("WorkingDivision").hidden = true;
       return;
     }
-    parts.replaceChildren(part(shown.whole), part(shown.reading));
+    parts.replaceChildren(node("p", "", shown.summary), ...(shown.wholeTyped ? [part(shown.wholeTyped)] : []),
+                          part(shown.whole), part(shown.reading));
     if (shown.undivided) parts.append(node("p", "", shown.undivided));
     const division = shown.division;
     $("WorkingDivision").hidden = !division;
