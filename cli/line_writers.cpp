@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -163,9 +164,22 @@ public:
                         : outcome.stop == Stop::AtError
                             ? Saying(*error, outcome.ErrorText(language_), outcome.conversion.errorColumn)
                             : Saying(*error, outcome.ErrorText(language_));
-        if (explain_ != Explain::None)
-            line["working"] = outcome.working ? WorkingJson(*outcome.working, explain_) : Json(nullptr);
-        out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+        std::optional<WorkingJson> working;
+        if (explain_ != Explain::None && outcome.working)
+            working.emplace(*outcome.working, explain_);
+        else if (explain_ != Explain::None)
+            line["working"] = nullptr;
+        std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (!working) {
+            out.Write(text);
+            return;
+        }
+        // The working goes last, straight out, the line's object left open for it.
+        text.back() = ',';
+        out.Write(text);
+        out.Write("\"working\":");
+        working->Write(out);
+        out.Write('}');
     }
 
 private:

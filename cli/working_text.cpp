@@ -3,8 +3,11 @@
 #include "notation/utf8.h"
 #include "working/working_sentences.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -114,6 +117,49 @@ Json Factors(const std::vector<PrimePower>& factors)
     return list;
 }
 
+// As the line around it is written: invalid UTF-8 as U+FFFD.
+std::string Text(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json Whole(const WholeWorking& whole)
+{
+    return {{"value", whole.value.get_str()},
+            {"steps", whole.steps},
+            {"divisions", Steps(whole.first)},
+            {"last_divisions", whole.last.empty() ? Json(nullptr) : Steps(whole.last)}};
+}
+
+Json Reading(const FractionReading& r)
+{
+    return {{"typed", r.typedRatio ? "ratio" : "fraction"},
+            {"radix", r.radix},
+            {"non_recurring", r.typedRatio ? Json(nullptr) : Json(r.nonRecurring)},
+            {"recurring", r.typedRatio ? Json(nullptr) : Json(r.recurring)},
+            {"numerator", r.numerator.get_str()},
+            {"denominator", r.denominator.get_str()},
+            {"gcd", r.gcd.get_str()},
+            {"reduced_numerator", r.reducedNumerator.get_str()},
+            {"reduced_denominator", r.reducedDenominator.get_str()}};
+}
+
+Json Lengths(const ExpansionLengths& l, const mpz_class& q)
+{
+    Json radixPrimes = Json::array();
+    std::vector<PrimePower> ofQ;
+    for (const auto& p : l.radixPrimes) {
+        radixPrimes.push_back({{"prime", std::to_string(p.prime)}, {"in_q", p.inQ}, {"in_radix", p.inRadix}});
+        if (p.inQ > 0) ofQ.push_back({mpz_class(p.prime), p.inQ});
+    }
+    if (l.restFactors) ofQ.insert(ofQ.end(), l.restFactors->begin(), l.restFactors->end());
+    std::sort(ofQ.begin(), ofQ.end(), [](const PrimePower& a, const PrimePower& b) { return a.prime < b.prime; });
+    return {{"q", q.get_str()},
+            {"q_factors", l.restFactors ? Factors(ofQ) : Json(nullptr)},
+            {"radix_primes", std::move(radixPrimes)},
+            {"q_prime", l.rest.get_str()},
+            {"pre_period", l.prePeriod},
+            {"period", l.period ? Json(*l.period) : Json(nullptr)},
+            {"period_found", l.periodFound}};
+}
+
 }  // namespace
 
 std::vector<std::string> WorkingLines(const Working& working, Explain rows, Language language)
@@ -131,57 +177,45 @@ std::vector<std::string> WorkingLines(const Working& working, Explain rows, Lang
     return out.Take();
 }
 
-Json WorkingJson(const Working& w, Explain rows)
+WorkingJson::WorkingJson(const Working& w, Explain rows)
 {
-    Json json;
-    json["whole"] = {{"value", w.whole.value.get_str()}, {"steps", w.whole.steps}, {"divisions", Steps(w.whole.first)},
-                     {"last_divisions", w.whole.last.empty() ? Json(nullptr) : Steps(w.whole.last)}};
-    const FractionReading& r = w.reading;
-    json["reading"] = {{"typed", r.typedRatio ? "ratio" : "fraction"},
-                       {"radix", r.radix},
-                       {"non_recurring", r.typedRatio ? Json(nullptr) : Json(r.nonRecurring)},
-                       {"recurring", r.typedRatio ? Json(nullptr) : Json(r.recurring)},
-                       {"numerator", r.numerator.get_str()},
-                       {"denominator", r.denominator.get_str()},
-                       {"gcd", r.gcd.get_str()},
-                       {"reduced_numerator", r.reducedNumerator.get_str()},
-                       {"reduced_denominator", r.reducedDenominator.get_str()}};
+    const std::string start = "{\"whole\":" + Text(Whole(w.whole)) + ",\"reading\":" + Text(Reading(w.reading)) +
+                              ",\"fraction\":";
     if (!w.division) {
-        json["fraction"] = nullptr;
-        json["lengths"] = nullptr;
-        return json;
+        head_ = start + "null,\"lengths\":null}";
+        return;
     }
     const LongDivision& d = *w.division;
-    Json list = Json::array();
-    for (const RowSpan& span : SpansShown(d, rows))
-        for (const DivisionRow& row : d.RowsFrom(span.first, span.count))
-            list.push_back({{"row", row.row}, {"remainder", row.remainder.get_str()}, {"digit", std::string(1, row.digit)}});
-    json["fraction"] = {{"numerator", d.Numerator().get_str()},
-                        {"denominator", d.Denominator().get_str()},
-                        {"rows_total", d.Rows()},
-                        {"recurring_from", d.RecurringFrom() ? Json(*d.RecurringFrom()) : Json(nullptr)},
-                        {"rows", std::move(list)}};
-    if (!w.lengths) {
-        json["lengths"] = nullptr;
-        return json;
-    }
-    const ExpansionLengths& l = *w.lengths;
-    Json radixPrimes = Json::array();
-    std::vector<PrimePower> ofQ;
-    for (const auto& p : l.radixPrimes) {
-        radixPrimes.push_back({{"prime", std::to_string(p.prime)}, {"in_q", p.inQ}, {"in_radix", p.inRadix}});
-        if (p.inQ > 0) ofQ.push_back({mpz_class(p.prime), p.inQ});
-    }
-    if (l.restFactors) ofQ.insert(ofQ.end(), l.restFactors->begin(), l.restFactors->end());
-    std::sort(ofQ.begin(), ofQ.end(), [](const PrimePower& a, const PrimePower& b) { return a.prime < b.prime; });
-    json["lengths"] = {{"q", d.Denominator().get_str()},
-                       {"q_factors", l.restFactors ? Factors(ofQ) : Json(nullptr)},
-                       {"radix_primes", std::move(radixPrimes)},
-                       {"q_prime", l.rest.get_str()},
-                       {"pre_period", l.prePeriod},
-                       {"period", l.period ? Json(*l.period) : Json(nullptr)},
-                       {"period_found", l.periodFound}};
-    return json;
+    const Json fraction = {{"numerator", d.Numerator().get_str()},
+                           {"denominator", d.Denominator().get_str()},
+                           {"rows_total", d.Rows()},
+                           {"recurring_from", d.RecurringFrom() ? Json(*d.RecurringFrom()) : Json(nullptr)}};
+    // The fraction's rows go last in it, its text left open for them.
+    const std::string open = Text(fraction);
+    head_ = start + open.substr(0, open.size() - 1) + ",\"rows\":[";
+    for (const RowSpan& span : SpansShown(d, rows)) spans_.emplace_back(d, span.first, span.count);
+    tail_ = "]},\"lengths\":" + (w.lengths ? Text(Lengths(*w.lengths, d.Denominator())) : "null") + "}";
+    digits_.resize(mpz_sizeinbase(d.Denominator().get_mpz_t(), 10) + 2);
+}
+
+void WorkingJson::Write(OutputBuffer& out)
+{
+    out.Write(head_);
+    // A row's texts are digits only, which JSON writes as they are.
+    const char* before = "{\"row\":";
+    for (DivisionRows& span : spans_)
+        while (const DivisionRow* row = span.Next()) {
+            out.Write(before);
+            before = ",{\"row\":";
+            std::array<char, 20> number;  // the digits of any 64-bit count
+            out.Write(std::string_view(number.data(), std::to_chars(number.begin(), number.end(), row->row).ptr));
+            out.Write(",\"remainder\":\"");
+            out.Write(mpz_get_str(digits_.data(), 10, row->remainder.get_mpz_t()));
+            out.Write("\",\"digit\":\"");
+            out.Write(row->digit);
+            out.Write("\"}");
+        }
+    out.Write(tail_);
 }
 
 }  // namespace zunabi::cli

@@ -1,12 +1,14 @@
 // The working of a conversion as zunabi-cli writes it after the result:
-// lines a person reads in a terminal, or the same as JSON data.
+// lines a person reads in a terminal, or the same as JSON data. The JSON is
+// made first, everything that wants memory, then written once: the long
+// division's rows are made as they go out, one at a time and none kept.
 #pragma once
 
+#include "cli/fd_io.h"
 #include "text/messages.h"
 #include "working/working.h"
 
-#include <nlohmann/json.hpp>
-
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,21 @@ enum class Explain { None, Readable, All };
 // The lines, each indented, in the language.
 std::vector<std::string> WorkingLines(const Working& working, Explain rows, Language language);
 
-// The working as data: the whole part's steps, the reading, the fraction's
-// rows as {row, remainder, digit}, the 1-based row where the recurring
-// part starts (null when it ends), the lengths and the factors of q.
-nlohmann::ordered_json WorkingJson(const Working& working, Explain rows);
+// The working as one JSON object: the whole part's steps, the reading, the
+// fraction's rows as {row, remainder, digit}, the 1-based row where the
+// recurring part starts (null when it ends), the lengths and the factors of
+// q. The working must outlive it.
+class WorkingJson {
+public:
+    WorkingJson(const Working& working, Explain rows);
+    // The object, without a line's end. Once.
+    void Write(OutputBuffer& out);
+
+private:
+    std::string head_;  // the object's text before its rows
+    std::vector<DivisionRows> spans_;
+    std::string tail_;    // and after them
+    std::string digits_;  // room for a remainder's decimal digits
+};
 
 }  // namespace zunabi::cli
