@@ -60,9 +60,8 @@ public:
         if (outcome.stop != Stop::AtFirstNotice)
             for (const Message& notice : outcome.conversion.read.notices)
                 notices.push_back(Placed(place, Printable(MessageText(notice, language_)), PlaceIn::Notice));
-        const std::vector<std::string> working =
-            outcome.working && outcome.HasResult() ? WorkingLines(*outcome.working, explain_, language_)
-                                                   : std::vector<std::string>();
+        std::optional<WorkingLines> working;
+        if (outcome.working && outcome.HasResult()) working.emplace(*outcome.working, explain_, language_);
         for (const std::string& notice : notices) {
             err.Write(notice);
             err.EndLine();
@@ -82,10 +81,7 @@ public:
             out.Write(kRadixPoint);
             for (std::string_view piece : FractionTextPieces(*written.fraction)) out.Write(piece);
         }
-        for (const std::string& line : working) {
-            out.EndLine();
-            out.Write(line);
-        }
+        if (working) working->Write(out);
     }
 
 private:

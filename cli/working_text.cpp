@@ -1,15 +1,14 @@
 #include "cli/working_text.h"
 
 #include "notation/utf8.h"
-#include "working/working_sentences.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace zunabi::cli {
 
@@ -34,22 +33,26 @@ std::size_t DisplayWidth(std::string_view text)
     return width;
 }
 
-std::string PadLeft(const std::string& text, std::size_t width)
+// Indentation is two spaces a level.
+constexpr std::size_t kIndent = 2;
+
+void Spaces(std::size_t count, OutputBuffer& out)
 {
-    const std::size_t shown = DisplayWidth(text);
-    return std::string(width > shown ? width - shown : 0, ' ') + text;
+    constexpr std::string_view kSpaces = "                ";
+    for (; count > kSpaces.size(); count -= kSpaces.size()) out.Write(kSpaces);
+    out.Write(kSpaces.substr(0, count));
 }
 
 class Lines {
 public:
-    void Add(int indent, const std::string& text) { lines_.push_back(std::string(2 * indent, ' ') + text); }
+    void Add(int indent, const std::string& text) { lines_.push_back(std::string(kIndent * indent, ' ') + text); }
     // A part's heading, and its lines beneath it.
     void Add(const WorkingPart& part)
     {
         Add(1, part.heading);
         for (const std::string& line : part.lines) Add(2, line);
     }
-    std::vector<std::string> Take() { return std::move(lines_); }
+    std::vector<std::string> Take() { return std::exchange(lines_, {}); }
 
 private:
     std::vector<std::string> lines_;
@@ -59,46 +62,6 @@ std::vector<RowSpan> SpansShown(const LongDivision& d, Explain rows)
 {
     if (rows == Explain::All) return {{1, d.Rows()}};
     return ReadableRows(d);
-}
-
-void AddDivision(const Working& w, const WorkingSentences& say, Explain shown, Lines& out)
-{
-    const LongDivision& d = *w.division;
-    out.Add(1, say.DivisionHeading());
-
-    // The table's cells first, for the columns' widths.
-    std::vector<std::optional<DivisionCells>> table;  // nothing where rows are left out
-    std::vector<std::string> notes;
-    table.emplace_back(say.Columns());
-    notes.emplace_back();
-    std::uint64_t next = 1;
-    for (const RowSpan& span : SpansShown(d, shown)) {
-        if (span.first > next) {
-            table.emplace_back();
-            notes.push_back(say.RowsSkipped(span.first - next));
-        }
-        for (const DivisionRow& row : d.RowsFrom(span.first, span.count)) {
-            table.push_back(say.Cells(row));
-            std::string note;
-            for (const std::string& said : say.RowNotes(row)) note += (note.empty() ? "" : "; ") + said;
-            notes.push_back(note);
-        }
-        next = span.first + span.count;
-    }
-    std::array<std::size_t, kDivisionColumns> widths{};
-    for (const std::optional<DivisionCells>& cells : table)
-        if (cells)
-            for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = std::max(widths[k], DisplayWidth((*cells)[k]));
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!table[i]) {
-            out.Add(2, notes[i]);
-            continue;
-        }
-        std::string line;
-        for (std::size_t k = 0; k < widths.size(); ++k) line += (k ? "  " : "") + PadLeft((*table[i])[k], widths[k]);
-        if (!notes[i].empty()) line += "  " + notes[i];
-        out.Add(2, line);
-    }
 }
 
 Json Steps(const std::vector<WholeStep>& steps)
@@ -162,19 +125,81 @@ Json Lengths(const ExpansionLengths& l, const mpz_class& q)
 
 }  // namespace
 
-std::vector<std::string> WorkingLines(const Working& working, Explain rows, Language language)
+WorkingLines::WorkingLines(const Working& working, Explain rows, Language language) : say_(working, language)
 {
-    const WorkingSentences say(working, language);
-    Lines out;
-    out.Add(say.Whole());
-    out.Add(say.Reading());
+    Lines lines;
+    lines.Add(say_.Whole());
+    lines.Add(say_.Reading());
     if (!working.division) {
-        out.Add(1, say.Undivided());
-        return out.Take();
+        lines.Add(1, say_.Undivided());
+        before_ = lines.Take();
+        return;
     }
-    AddDivision(working, say, rows, out);
-    if (working.lengths) out.Add(say.Why());
-    return out.Take();
+    const LongDivision& d = *working.division;
+    lines.Add(1, say_.DivisionHeading());
+    std::uint64_t next = 1;
+    for (const RowSpan& span : SpansShown(d, rows)) {
+        spans_.push_back({span.first > next ? std::string(2 * kIndent, ' ') + say_.RowsSkipped(span.first - next) : "",
+                          DivisionRows(d, span.first, span.count)});
+        next = span.first + span.count;
+    }
+    // A cell is the wider the larger its number, so the widest cells are
+    // those of the largest numbers: one pass over the rows for them.
+    DivisionRow largest{0, 0, 0, '0', 0};
+    const auto keepLarger = [](mpz_class& kept, const mpz_class& n) {
+        if (n > kept) kept = n;
+    };
+    for (const Span& span : spans_)
+        for (DivisionRows shown = span.rows; const DivisionRow* row = shown.Next();) {
+            largest.row = std::max(largest.row, row->row);
+            keepLarger(largest.remainder, row->remainder);
+            keepLarger(largest.times, row->times);
+            keepLarger(largest.next, row->next);
+        }
+    columns_ = say_.Columns();
+    const DivisionCells widest = say_.Cells(largest);
+    for (std::size_t k = 0; k < widths_.size(); ++k)
+        widths_[k] = std::max(DisplayWidth((*columns_)[k]), DisplayWidth(widest[k]));
+    before_ = lines.Take();
+    if (working.lengths) lines.Add(say_.Why());
+    after_ = lines.Take();
+}
+
+void WorkingLines::Write(OutputBuffer& out)
+{
+    const auto line = [&out](const std::string& text) {
+        out.EndLine();
+        out.Write(text);
+    };
+    for (const std::string& text : before_) line(text);
+    if (columns_) WriteCells(*columns_, out);
+    for (Span& span : spans_) {
+        if (!span.skipped.empty()) line(span.skipped);
+        while (const DivisionRow* row = span.rows.Next()) {
+            WriteCells(say_.Cells(*row), out);
+            WriteNotes(*row, out);
+        }
+    }
+    for (const std::string& text : after_) line(text);
+}
+
+void WorkingLines::WriteCells(const DivisionCells& cells, OutputBuffer& out) const
+{
+    out.EndLine();
+    Spaces(2 * kIndent, out);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        Spaces((k ? 2 : 0) + widths_[k] - DisplayWidth(cells[k]), out);
+        out.Write(cells[k]);
+    }
+}
+
+void WorkingLines::WriteNotes(const DivisionRow& row, OutputBuffer& out) const
+{
+    const std::vector<std::string> notes = say_.RowNotes(row);
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        out.Write(k ? "; " : "  ");
+        out.Write(notes[k]);
+    }
 }
 
 WorkingJson::WorkingJson(const Working& w, Explain rows)
