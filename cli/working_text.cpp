@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -78,6 +79,12 @@ Json Factors(const std::vector<PrimePower>& factors)
     Json list = Json::array();
     for (const PrimePower& f : factors) list.push_back({{"prime", f.prime.get_str()}, {"exponent", f.exponent}});
     return list;
+}
+
+// A count's decimal digits, in room.
+std::string_view Decimal(std::uint64_t count, std::string& room)
+{
+    return {room.data(), std::to_chars(room.data(), room.data() + room.size(), count).ptr};
 }
 
 // As the line around it is written: invalid UTF-8 as U+FFFD.
@@ -220,7 +227,8 @@ WorkingJson::WorkingJson(const Working& w, Explain rows)
     head_ = start + open.substr(0, open.size() - 1) + ",\"rows\":[";
     for (const RowSpan& span : SpansShown(d, rows)) spans_.emplace_back(d, span.first, span.count);
     tail_ = "]},\"lengths\":" + (w.lengths ? Text(Lengths(*w.lengths, d.Denominator())) : "null") + "}";
-    digits_.resize(mpz_sizeinbase(d.Denominator().get_mpz_t(), 10) + 2);
+    digits_.resize(std::max<std::size_t>(std::numeric_limits<std::uint64_t>::digits10 + 1,
+                                         mpz_sizeinbase(d.Denominator().get_mpz_t(), 10) + 2));
 }
 
 void WorkingJson::Write(OutputBuffer& out)
@@ -232,10 +240,11 @@ void WorkingJson::Write(OutputBuffer& out)
         while (const DivisionRow* row = span.Next()) {
             out.Write(before);
             before = ",{\"row\":";
-            std::array<char, 20> number;  // the digits of any 64-bit count
-            out.Write(std::string_view(number.data(), std::to_chars(number.begin(), number.end(), row->row).ptr));
+            out.Write(Decimal(row->row, digits_));
             out.Write(",\"remainder\":\"");
-            out.Write(mpz_get_str(digits_.data(), 10, row->remainder.get_mpz_t()));
+            // GMP's conversion costs many times more than a word's.
+            out.Write(row->remainder.fits_ulong_p() ? Decimal(row->remainder.get_ui(), digits_)
+                                                    : mpz_get_str(digits_.data(), 10, row->remainder.get_mpz_t()));
             out.Write("\",\"digit\":\"");
             out.Write(row->digit);
             out.Write("\"}");

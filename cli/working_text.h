@@ -61,7 +61,7 @@ private:
     std::string head_;  // the object's text before its rows
     std::vector<DivisionRows> spans_;
     std::string tail_;    // and after them
-    std::string digits_;  // room for a remainder's decimal digits
+    std::string digits_;  // room for a row's or a remainder's decimal digits
 };
 
 }  // namespace zunabi::cli
