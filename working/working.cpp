@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace zunabi {
@@ -242,7 +243,10 @@ ShownNumber ShowNumber(const mpz_class& value, std::size_t limit)
     // The decimal length, exact or one more.
     std::size_t digits = mpz_sizeinbase(value.get_mpz_t(), 10);
     if (sign + digits <= limit + 1) {
-        std::string text = value.get_str(10);
+        // Written in place, where a short text needs no block of its own.
+        std::string text(sign + digits, '\0');
+        mpz_get_str(text.data(), 10, value.get_mpz_t());
+        text.resize(std::strlen(text.c_str()));
         digits = text.size() - sign;
         if (text.size() <= limit) return {std::move(text), digits, false};
         const std::size_t end = limit / 2;
