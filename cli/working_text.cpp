@@ -195,7 +195,8 @@ void WorkingLines::WriteCells(const DivisionCells& cells, OutputBuffer& out) con
     out.EndLine();
     Spaces(2 * kIndent, out);
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        Spaces((k ? 2 : 0) + widths_[k] - DisplayWidth(cells[k]), out);
+        const std::size_t shown = DisplayWidth(cells[k]);
+        Spaces((k ? 2 : 0) + (widths_[k] > shown ? widths_[k] - shown : 0), out);
         out.Write(cells[k]);
     }
 }
