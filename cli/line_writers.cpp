@@ -161,10 +161,12 @@ public:
                             ? Saying(*error, outcome.ErrorText(language_), outcome.conversion.errorColumn)
                             : Saying(*error, outcome.ErrorText(language_));
         std::optional<WorkingJson> working;
-        if (explain_ != Explain::None && outcome.working)
-            working.emplace(*outcome.working, explain_);
-        else if (explain_ != Explain::None)
-            line["working"] = nullptr;
+        if (explain_ != Explain::None) {
+            if (outcome.working)
+                working.emplace(*outcome.working, explain_);
+            else
+                line["working"] = nullptr;
+        }
         std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
         if (!working) {
             out.Write(text);

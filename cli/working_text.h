@@ -1,7 +1,7 @@
 // The working of a conversion as zunabi-cli writes it after the result:
 // lines a person reads in a terminal, or the same as JSON data. Each is
-// made first, everything that wants memory, then written once: the long
-// division's rows are made as they go out, one at a time and none kept.
+// made first, with everything that wants memory, then written once: the
+// long division's rows are made as they go out, one at a time, none kept.
 #pragma once
 
 #include "cli/fd_io.h"
