@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,8 @@ public:
         if (outcome.stop != Stop::AtFirstNotice)
             for (const Message& notice : outcome.conversion.read.notices)
                 notices.push_back(Placed(place, Printable(MessageText(notice, language_)), PlaceIn::Notice));
-        const std::vector<std::string> working =
-            outcome.working && outcome.HasResult() ? WorkingLines(*outcome.working, explain_, language_)
-                                                   : std::vector<std::string>();
+        std::optional<WorkingLines> working;
+        if (outcome.working && outcome.HasResult()) working.emplace(*outcome.working, explain_, language_);
         for (const std::string& notice : notices) {
             err.Write(notice);
             err.EndLine();
@@ -81,10 +81,7 @@ public:
             out.Write(kRadixPoint);
             for (std::string_view piece : FractionTextPieces(*written.fraction)) out.Write(piece);
         }
-        for (const std::string& line : working) {
-            out.EndLine();
-            out.Write(line);
-        }
+        if (working) working->Write(out);
     }
 
 private:
@@ -163,9 +160,24 @@ public:
                         : outcome.stop == Stop::AtError
                             ? Saying(*error, outcome.ErrorText(language_), outcome.conversion.errorColumn)
                             : Saying(*error, outcome.ErrorText(language_));
-        if (explain_ != Explain::None)
-            line["working"] = outcome.working ? WorkingJson(*outcome.working, explain_) : Json(nullptr);
-        out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+        std::optional<WorkingJson> working;
+        if (explain_ != Explain::None) {
+            if (outcome.working)
+                working.emplace(*outcome.working, explain_);
+            else
+                line["working"] = nullptr;
+        }
+        std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (!working) {
+            out.Write(text);
+            return;
+        }
+        // The working goes last, straight out, the line's object left open for it.
+        text.back() = ',';
+        out.Write(text);
+        out.Write("\"working\":");
+        working->Write(out);
+        out.Write('}');
     }
 
 private:

@@ -23,7 +23,9 @@ public:
     // The number's line on out, without its newline, and whatever the format
     // says elsewhere. Everything that may want memory is made before the
     // first byte goes out, so that a number that runs out of it has written
-    // nothing and its error line takes its place.
+    // nothing and its error line takes its place. Only the working's rows
+    // are made as they go out, one at a time: their numbers are sized before
+    // the first byte, and what else a row takes it gives back before the next.
     virtual void Write(std::string_view input, const NumberOutcome& outcome, NumberPlace place, OutputBuffer& out,
                        OutputBuffer& err) const = 0;
 };

@@ -1,12 +1,15 @@
 #include "cli/working_text.h"
 
 #include "notation/utf8.h"
-#include "working/working_sentences.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace zunabi::cli {
 
@@ -31,22 +34,26 @@ std::size_t DisplayWidth(std::string_view text)
     return width;
 }
 
-std::string PadLeft(const std::string& text, std::size_t width)
+// Indentation is two spaces a level.
+constexpr std::size_t kIndent = 2;
+
+void Spaces(std::size_t count, OutputBuffer& out)
 {
-    const std::size_t shown = DisplayWidth(text);
-    return std::string(width > shown ? width - shown : 0, ' ') + text;
+    constexpr std::string_view kSpaces = "                ";
+    for (; count > kSpaces.size(); count -= kSpaces.size()) out.Write(kSpaces);
+    out.Write(kSpaces.substr(0, count));
 }
 
 class Lines {
 public:
-    void Add(int indent, const std::string& text) { lines_.push_back(std::string(2 * indent, ' ') + text); }
+    void Add(int indent, const std::string& text) { lines_.push_back(std::string(kIndent * indent, ' ') + text); }
     // A part's heading, and its lines beneath it.
     void Add(const WorkingPart& part)
     {
         Add(1, part.heading);
         for (const std::string& line : part.lines) Add(2, line);
     }
-    std::vector<std::string> Take() { return std::move(lines_); }
+    std::vector<std::string> Take() { return std::exchange(lines_, {}); }
 
 private:
     std::vector<std::string> lines_;
@@ -56,46 +63,6 @@ std::vector<RowSpan> SpansShown(const LongDivision& d, Explain rows)
 {
     if (rows == Explain::All) return {{1, d.Rows()}};
     return ReadableRows(d);
-}
-
-void AddDivision(const Working& w, const WorkingSentences& say, Explain shown, Lines& out)
-{
-    const LongDivision& d = *w.division;
-    out.Add(1, say.DivisionHeading());
-
-    // The table's cells first, for the columns' widths.
-    std::vector<std::optional<DivisionCells>> table;  // nothing where rows are left out
-    std::vector<std::string> notes;
-    table.emplace_back(say.Columns());
-    notes.emplace_back();
-    std::uint64_t next = 1;
-    for (const RowSpan& span : SpansShown(d, shown)) {
-        if (span.first > next) {
-            table.emplace_back();
-            notes.push_back(say.RowsSkipped(span.first - next));
-        }
-        for (const DivisionRow& row : d.RowsFrom(span.first, span.count)) {
-            table.push_back(say.Cells(row));
-            std::string note;
-            for (const std::string& said : say.RowNotes(row)) note += (note.empty() ? "" : "; ") + said;
-            notes.push_back(note);
-        }
-        next = span.first + span.count;
-    }
-    std::array<std::size_t, kDivisionColumns> widths{};
-    for (const std::optional<DivisionCells>& cells : table)
-        if (cells)
-            for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = std::max(widths[k], DisplayWidth((*cells)[k]));
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (!table[i]) {
-            out.Add(2, notes[i]);
-            continue;
-        }
-        std::string line;
-        for (std::size_t k = 0; k < widths.size(); ++k) line += (k ? "  " : "") + PadLeft((*table[i])[k], widths[k]);
-        if (!notes[i].empty()) line += "  " + notes[i];
-        out.Add(2, line);
-    }
 }
 
 Json Steps(const std::vector<WholeStep>& steps)
@@ -114,60 +81,38 @@ Json Factors(const std::vector<PrimePower>& factors)
     return list;
 }
 
-}  // namespace
-
-std::vector<std::string> WorkingLines(const Working& working, Explain rows, Language language)
+// A count's decimal digits, in room.
+std::string_view Decimal(std::uint64_t count, std::string& room)
 {
-    const WorkingSentences say(working, language);
-    Lines out;
-    out.Add(1, say.Summary());
-    if (const std::optional<WorkingPart> typed = say.WholeTyped()) out.Add(*typed);
-    out.Add(say.Whole());
-    out.Add(say.Reading());
-    if (!working.division) {
-        out.Add(1, say.Undivided());
-        return out.Take();
-    }
-    AddDivision(working, say, rows, out);
-    if (working.lengths) out.Add(say.Why());
-    return out.Take();
+    return {room.data(), std::to_chars(room.data(), room.data() + room.size(), count).ptr};
 }
 
-Json WorkingJson(const Working& w, Explain rows)
+// As the line around it is written: invalid UTF-8 as U+FFFD.
+std::string Text(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json Whole(const WholeWorking& whole)
 {
-    Json json;
-    json["whole"] = {{"value", w.whole.value.get_str()}, {"steps", w.whole.steps}, {"divisions", Steps(w.whole.first)},
-                     {"last_divisions", w.whole.last.empty() ? Json(nullptr) : Steps(w.whole.last)}};
-    const FractionReading& r = w.reading;
-    json["reading"] = {{"typed", r.typedRatio ? "ratio" : "fraction"},
-                       {"radix", r.radix},
-                       {"non_recurring", r.typedRatio ? Json(nullptr) : Json(r.nonRecurring)},
-                       {"recurring", r.typedRatio ? Json(nullptr) : Json(r.recurring)},
-                       {"numerator", r.numerator.get_str()},
-                       {"denominator", r.denominator.get_str()},
-                       {"gcd", r.gcd.get_str()},
-                       {"reduced_numerator", r.reducedNumerator.get_str()},
-                       {"reduced_denominator", r.reducedDenominator.get_str()}};
-    if (!w.division) {
-        json["fraction"] = nullptr;
-        json["lengths"] = nullptr;
-        return json;
-    }
-    const LongDivision& d = *w.division;
-    Json list = Json::array();
-    for (const RowSpan& span : SpansShown(d, rows))
-        for (const DivisionRow& row : d.RowsFrom(span.first, span.count))
-            list.push_back({{"row", row.row}, {"remainder", row.remainder.get_str()}, {"digit", std::string(1, row.digit)}});
-    json["fraction"] = {{"numerator", d.Numerator().get_str()},
-                        {"denominator", d.Denominator().get_str()},
-                        {"rows_total", d.Rows()},
-                        {"recurring_from", d.RecurringFrom() ? Json(*d.RecurringFrom()) : Json(nullptr)},
-                        {"rows", std::move(list)}};
-    if (!w.lengths) {
-        json["lengths"] = nullptr;
-        return json;
-    }
-    const ExpansionLengths& l = *w.lengths;
+    return {{"value", whole.value.get_str()},
+            {"steps", whole.steps},
+            {"divisions", Steps(whole.first)},
+            {"last_divisions", whole.last.empty() ? Json(nullptr) : Steps(whole.last)}};
+}
+
+Json Reading(const FractionReading& r)
+{
+    return {{"typed", r.typedRatio ? "ratio" : "fraction"},
+            {"radix", r.radix},
+            {"non_recurring", r.typedRatio ? Json(nullptr) : Json(r.nonRecurring)},
+            {"recurring", r.typedRatio ? Json(nullptr) : Json(r.recurring)},
+            {"numerator", r.numerator.get_str()},
+            {"denominator", r.denominator.get_str()},
+            {"gcd", r.gcd.get_str()},
+            {"reduced_numerator", r.reducedNumerator.get_str()},
+            {"reduced_denominator", r.reducedDenominator.get_str()}};
+}
+
+Json Lengths(const ExpansionLengths& l, const mpz_class& q)
+{
     Json radixPrimes = Json::array();
     std::vector<PrimePower> ofQ;
     for (const auto& p : l.radixPrimes) {
@@ -176,14 +121,138 @@ Json WorkingJson(const Working& w, Explain rows)
     }
     if (l.restFactors) ofQ.insert(ofQ.end(), l.restFactors->begin(), l.restFactors->end());
     std::sort(ofQ.begin(), ofQ.end(), [](const PrimePower& a, const PrimePower& b) { return a.prime < b.prime; });
-    json["lengths"] = {{"q", d.Denominator().get_str()},
-                       {"q_factors", l.restFactors ? Factors(ofQ) : Json(nullptr)},
-                       {"radix_primes", std::move(radixPrimes)},
-                       {"q_prime", l.rest.get_str()},
-                       {"pre_period", l.prePeriod},
-                       {"period", l.period ? Json(*l.period) : Json(nullptr)},
-                       {"period_found", l.periodFound}};
-    return json;
+    return {{"q", q.get_str()},
+            {"q_factors", l.restFactors ? Factors(ofQ) : Json(nullptr)},
+            {"radix_primes", std::move(radixPrimes)},
+            {"q_prime", l.rest.get_str()},
+            {"pre_period", l.prePeriod},
+            {"period", l.period ? Json(*l.period) : Json(nullptr)},
+            {"period_found", l.periodFound}};
+}
+
+}  // namespace
+
+WorkingLines::WorkingLines(const Working& working, Explain rows, Language language) : say_(working, language)
+{
+    Lines lines;
+    lines.Add(1, say_.Summary());
+    if (const std::optional<WorkingPart> typed = say_.WholeTyped()) lines.Add(*typed);
+    lines.Add(say_.Whole());
+    lines.Add(say_.Reading());
+    if (!working.division) {
+        lines.Add(1, say_.Undivided());
+        before_ = lines.Take();
+        return;
+    }
+    const LongDivision& d = *working.division;
+    lines.Add(1, say_.DivisionHeading());
+    std::uint64_t next = 1;
+    for (const RowSpan& span : SpansShown(d, rows)) {
+        spans_.push_back({span.first > next ? std::string(2 * kIndent, ' ') + say_.RowsSkipped(span.first - next) : "",
+                          DivisionRows(d, span.first, span.count)});
+        next = span.first + span.count;
+    }
+    // A cell is the wider the larger its number, so the widest cells are
+    // those of the largest numbers: one pass over the rows for them.
+    DivisionRow largest{0, 0, 0, '0', 0};
+    const auto keepLarger = [](mpz_class& kept, const mpz_class& n) {
+        if (n > kept) kept = n;
+    };
+    for (const Span& span : spans_)
+        for (DivisionRows shown = span.rows; const DivisionRow* row = shown.Next();) {
+            largest.row = std::max(largest.row, row->row);
+            keepLarger(largest.remainder, row->remainder);
+            keepLarger(largest.times, row->times);
+            keepLarger(largest.next, row->next);
+        }
+    columns_ = say_.Columns();
+    const DivisionCells widest = say_.Cells(largest);
+    for (std::size_t k = 0; k < widths_.size(); ++k)
+        widths_[k] = std::max(DisplayWidth((*columns_)[k]), DisplayWidth(widest[k]));
+    before_ = lines.Take();
+    if (working.lengths) lines.Add(say_.Why());
+    after_ = lines.Take();
+}
+
+void WorkingLines::Write(OutputBuffer& out)
+{
+    const auto line = [&out](const std::string& text) {
+        out.EndLine();
+        out.Write(text);
+    };
+    for (const std::string& text : before_) line(text);
+    if (columns_) WriteCells(*columns_, out);
+    for (Span& span : spans_) {
+        if (!span.skipped.empty()) line(span.skipped);
+        while (const DivisionRow* row = span.rows.Next()) {
+            WriteCells(say_.Cells(*row), out);
+            WriteNotes(*row, out);
+        }
+    }
+    for (const std::string& text : after_) line(text);
+}
+
+void WorkingLines::WriteCells(const DivisionCells& cells, OutputBuffer& out) const
+{
+    out.EndLine();
+    Spaces(2 * kIndent, out);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const std::size_t shown = DisplayWidth(cells[k]);
+        Spaces((k ? 2 : 0) + (widths_[k] > shown ? widths_[k] - shown : 0), out);
+        out.Write(cells[k]);
+    }
+}
+
+void WorkingLines::WriteNotes(const DivisionRow& row, OutputBuffer& out) const
+{
+    const std::vector<std::string> notes = say_.RowNotes(row);
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        out.Write(k ? "; " : "  ");
+        out.Write(notes[k]);
+    }
+}
+
+WorkingJson::WorkingJson(const Working& w, Explain rows)
+{
+    const std::string start = "{\"whole\":" + Text(Whole(w.whole)) + ",\"reading\":" + Text(Reading(w.reading)) +
+                              ",\"fraction\":";
+    if (!w.division) {
+        head_ = start + "null,\"lengths\":null}";
+        return;
+    }
+    const LongDivision& d = *w.division;
+    const Json fraction = {{"numerator", d.Numerator().get_str()},
+                           {"denominator", d.Denominator().get_str()},
+                           {"rows_total", d.Rows()},
+                           {"recurring_from", d.RecurringFrom() ? Json(*d.RecurringFrom()) : Json(nullptr)}};
+    // The fraction's rows go last in it, its text left open for them.
+    const std::string open = Text(fraction);
+    head_ = start + open.substr(0, open.size() - 1) + ",\"rows\":[";
+    for (const RowSpan& span : SpansShown(d, rows)) spans_.emplace_back(d, span.first, span.count);
+    tail_ = "]},\"lengths\":" + (w.lengths ? Text(Lengths(*w.lengths, d.Denominator())) : "null") + "}";
+    digits_.resize(std::max<std::size_t>(std::numeric_limits<std::uint64_t>::digits10 + 1,
+                                         mpz_sizeinbase(d.Denominator().get_mpz_t(), 10) + 2));
+}
+
+void WorkingJson::Write(OutputBuffer& out)
+{
+    out.Write(head_);
+    // A row's texts are digits only, which JSON writes as they are.
+    const char* before = "{\"row\":";
+    for (DivisionRows& span : spans_)
+        while (const DivisionRow* row = span.Next()) {
+            out.Write(before);
+            before = ",{\"row\":";
+            out.Write(Decimal(row->row, digits_));
+            out.Write(",\"remainder\":\"");
+            // GMP's conversion costs many times more than a word's.
+            out.Write(row->remainder.fits_ulong_p() ? Decimal(row->remainder.get_ui(), digits_)
+                                                    : mpz_get_str(digits_.data(), 10, row->remainder.get_mpz_t()));
+            out.Write("\",\"digit\":\"");
+            out.Write(row->digit);
+            out.Write("\"}");
+        }
+    out.Write(tail_);
 }
 
 }  // namespace zunabi::cli

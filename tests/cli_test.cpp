@@ -3,12 +3,14 @@
 #include "generator.h"
 #include "reference/reference.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
@@ -761,6 +763,78 @@ TEST(CliJson, FieldsMatchTheModel)
     EXPECT_GT(converted, 300);
 }
 
+// The working's rows are written by hand and the rest by nlohmann: each
+// line must be what nlohmann writes of its own parse of it, byte for byte,
+// its keys in their order, and each row the long division's: r = p × n^(row
+// − 1) mod q and the digit ⌊r × n / q⌋, in order, and all of them with =all.
+TEST(CliJson, StreamedWorkingIsWhatTheLibraryWritesOfIt)
+{
+    using Ordered = nlohmann::ordered_json;
+    using Keys = std::vector<std::string>;
+    const auto keys = [](const Ordered& object) {
+        Keys names;
+        for (const auto& item : object.items()) names.push_back(item.key());
+        return names;
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        unsigned radix;
+        int lines;
+    };
+    const std::string big = "1" + std::string(72, '0') + "7";
+    for (const Case& c : std::vector<Case>{
+             {{"--to", "10", "--explain", "1/67017728", "5", "1/0", "--", "-12.375"}, "", 10, 4},
+             {{"--to", "10", "--explain=all", "7/2400", "2/65447"}, "", 10, 2},
+             {{"--to", "36", "--explain=all", "1/37", "0.5"}, "", 36, 2},
+             {{"--to", "3", "--digits", "12", "--explain", "1/7"}, "", 3, 1},
+             {{"--to", "10", "--digits", "30", "--explain=all", "1/" + big}, "", 10, 1},
+             {{"--window", "--to", "10", "--explain", "1.'9", "1/65447"}, "", 10, 2},
+             {{"--lenient", "--to", "16", "--explain"}, "1.5\x01\n\xff.5\n0.\"3\"\n", 16, 3},
+         }) {
+        const bool all = std::find(c.args.begin(), c.args.end(), "--explain=all") != c.args.end();
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "--json");
+        const CliRun run = RunCliProcess(args, {c.input});
+        std::istringstream text(run.out);
+        int lines = 0;
+        for (std::string line; std::getline(text, line); ++lines) {
+            SCOPED_TRACE(line.substr(0, 300));
+            const Ordered parsed = Ordered::parse(line);
+            EXPECT_EQ(parsed.dump(-1, ' ', false, Ordered::error_handler_t::replace), line);
+            const Ordered& working = parsed.at("working");
+            if (working.is_null()) continue;
+            EXPECT_EQ(keys(working), (Keys{"whole", "reading", "fraction", "lengths"}));
+            const Ordered& fraction = working.at("fraction");
+            if (fraction.is_null()) continue;
+            EXPECT_EQ(keys(fraction), (Keys{"numerator", "denominator", "rows_total", "recurring_from", "rows"}));
+            const mpz_class p(fraction.at("numerator").get<std::string>());
+            const mpz_class q(fraction.at("denominator").get<std::string>());
+            const Ordered& rows = fraction.at("rows");
+            ASSERT_FALSE(rows.empty());
+            std::uint64_t before = 0;
+            for (const Ordered& row : rows) {
+                EXPECT_EQ(keys(row), (Keys{"row", "remainder", "digit"}));
+                const std::uint64_t k = row.at("row");
+                EXPECT_GT(k, before);
+                before = k;
+                mpz_class r;
+                mpz_powm_ui(r.get_mpz_t(), mpz_class(c.radix).get_mpz_t(), k - 1, q.get_mpz_t());
+                r = r * p % q;
+                EXPECT_EQ(row.at("remainder"), r.get_str()) << "row " << k;
+                const mpz_class digit = r * c.radix / q;
+                EXPECT_EQ(row.at("digit"), std::string(1, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[digit.get_ui()]));
+            }
+            EXPECT_EQ(rows.front().at("row"), 1);
+            EXPECT_EQ(rows.back().at("row"), fraction.at("rows_total"));
+            if (all) {
+                EXPECT_EQ(rows.size(), fraction.at("rows_total"));
+            }
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 // A result longer than the output buffer keeps its place among the lines.
 TEST(CliUnbounded, LongResultBetweenShortOnes)
 {
@@ -901,6 +975,61 @@ TEST(CliExplain, UnfactoredModulusWithOnlyTheFirstDigits)
     EXPECT_NE(run.out.find("q\u2032 cannot be factored quickly, and the digits written do not reach the end of a period"),
               std::string::npos)
         << run.out;
+}
+
+// The table's columns are as wide as their widest cells, whichever rows
+// they are in, found before the rows go out: the table rebuilt here from the
+// rows the JSON gives, right-aligned under the headers, is the start of each
+// of the table's lines, a row's notes after it.
+TEST(CliExplain, TableColumnsFitTheirWidestCells)
+{
+    const std::string big = "1" + std::string(72, '0') + "7";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--to", "4", "1/7"}, {"--to", "10", "1/67017728"}, {"--to", "16", "--digits", "30", "1/" + big}}) {
+        SCOPED_TRACE(args.back());
+        std::vector<std::string> json = args;
+        json.insert(json.begin(), {"--json", "--explain"});
+        const Json fraction = Json::parse(RunCliProcess(json).out)["working"]["fraction"];
+        const mpz_class q(fraction["denominator"].get<std::string>());
+        const unsigned radix = std::stoul(args[1]);
+        using Cells = std::array<std::string, 5>;
+        std::vector<Cells> table{{"row", "remainder r", "r \u00D7 " + args[1], "digit", "next remainder"}};
+        for (const Json& row : fraction["rows"]) {
+            const mpz_class r(row["remainder"].get<std::string>());
+            const mpz_class times = r * radix;
+            const mpz_class next = times % q;
+            table.push_back({std::to_string(row["row"].get<std::uint64_t>()), r.get_str(), times.get_str(),
+                             row["digit"], next.get_str()});
+        }
+        // Columns a terminal gives: these texts have no wide characters.
+        const auto columns = [](const std::string& text) {
+            return std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        };
+        std::array<long, 5> widths{};
+        for (const Cells& cells : table)
+            for (std::size_t k = 0; k < widths.size(); ++k) widths[k] = std::max(widths[k], columns(cells[k]));
+        std::vector<std::string> plain = args;
+        plain.insert(plain.begin(), "--explain");
+        std::istringstream text(RunCliProcess(plain, English()).out);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        // The table: the lines after the division's heading, at its depth,
+        // but for where rows are left out.
+        auto line = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.starts_with("  Writing the fraction"); });
+        ASSERT_NE(line, lines.end());
+        std::vector<std::string> shown;
+        for (++line; line != lines.end() && line->starts_with("    "); ++line)
+            if (!line->starts_with("    \u2026")) shown.push_back(*line);
+        ASSERT_EQ(shown.size(), table.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            std::string cells = "    ";
+            for (std::size_t k = 0; k < widths.size(); ++k)
+                cells += std::string(k ? 2 : 0, ' ') + std::string(widths[k] - columns(table[i][k]), ' ') + table[i][k];
+            EXPECT_TRUE(shown[i].starts_with(cells)) << shown[i] << "\n" << cells;
+            EXPECT_TRUE(shown[i].size() == cells.size() || shown[i].substr(cells.size(), 2) == "  ") << shown[i];
+        }
+    }
 }
 
 // With --digits the rows stop where the digits asked for stop: the cycle's

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace zunabi {
@@ -149,31 +150,51 @@ LongDivision::LongDivision(std::int32_t radix, mpz_class p, mpz_class q, std::ui
 std::vector<DivisionRow> LongDivision::RowsFrom(std::uint64_t first, std::uint64_t count) const
 {
     std::vector<DivisionRow> rows;
-    if (first < 1 || first > rows_) return rows;
-    count = std::min(count, rows_ - first + 1);
-    rows.reserve(count);
-    // A fraction worth exactly 1, as the window writes it: the largest digit
-    // again and again, the remainder staying q.
-    const bool one = p_ == q_;
-    mpz_class remainder = p_;
-    if (!one) {
-        mpz_class power;
-        mpz_powm_ui(power.get_mpz_t(), mpz_class(radix_).get_mpz_t(), first - 1, q_.get_mpz_t());
-        remainder = p_ * power % q_;
-    }
-    for (std::uint64_t k = 0; k < count; ++k) {
-        DivisionRow row{first + k, remainder, remainder * radix_, '0', 0};
-        mpz_class digit;
-        mpz_fdiv_qr(digit.get_mpz_t(), row.next.get_mpz_t(), row.times.get_mpz_t(), q_.get_mpz_t());
-        if (one) {
-            digit = radix_ - 1;
-            row.next = q_;
-        }
-        row.digit = DigitChar(digit.get_ui());
-        remainder = row.next;
-        rows.push_back(std::move(row));
-    }
+    DivisionRows walk(*this, first, count);
+    while (const DivisionRow* row = walk.Next()) rows.push_back(*row);
     return rows;
+}
+
+DivisionRows::DivisionRows(const LongDivision& division, std::uint64_t first, std::uint64_t count)
+    : division_(&division), left_(0), row_{first, division.p_, 0, '0', 0}
+{
+    const std::uint64_t rows = division.rows_;
+    if (first < 1 || first > rows) return;
+    left_ = std::min(count, rows - first + 1);
+    const mpz_class& q = division.q_;
+    // Room for r × n, the largest number of a row, and for the digit as
+    // the division's quotient.
+    const mp_bitcnt_t bits = mpz_sizeinbase(q.get_mpz_t(), 2) + 2 * GMP_NUMB_BITS;
+    for (mpz_class* n : {&row_.remainder, &row_.times, &row_.next}) mpz_realloc2(n->get_mpz_t(), bits);
+    mpz_realloc2(digit_.get_mpz_t(), 2 * GMP_NUMB_BITS);
+    // A fraction worth exactly 1, as the window writes it, keeps its
+    // remainder q.
+    if (division.p_ == q) return;
+    mpz_powm_ui(row_.next.get_mpz_t(), mpz_class(division.radix_).get_mpz_t(), first - 1, q.get_mpz_t());
+    row_.remainder = division.p_ * row_.next % q;
+}
+
+const DivisionRow* DivisionRows::Next()
+{
+    if (left_ == 0) return nullptr;
+    --left_;
+    if (started_) {
+        row_.remainder.swap(row_.next);
+        ++row_.row;
+    }
+    started_ = true;
+    const LongDivision& d = *division_;
+    mpz_mul_ui(row_.times.get_mpz_t(), row_.remainder.get_mpz_t(), static_cast<unsigned long>(d.radix_));
+    // The window's fraction worth exactly 1: the largest digit again and
+    // again, the remainder staying q.
+    if (d.p_ == d.q_) {
+        row_.digit = DigitChar(static_cast<unsigned long>(d.radix_ - 1));
+        row_.next = d.q_;
+        return &row_;
+    }
+    mpz_tdiv_qr(digit_.get_mpz_t(), row_.next.get_mpz_t(), row_.times.get_mpz_t(), d.q_.get_mpz_t());
+    row_.digit = DigitChar(mpz_get_ui(digit_.get_mpz_t()));
+    return &row_;
 }
 
 std::vector<RowSpan> ReadableRows(const LongDivision& division, std::uint64_t atEachPlace, std::uint64_t around)
@@ -273,7 +294,10 @@ ShownNumber ShowNumber(const mpz_class& value, std::size_t limit)
     // The decimal length, exact or one more.
     std::size_t digits = mpz_sizeinbase(value.get_mpz_t(), 10);
     if (sign + digits <= limit + 1) {
-        std::string text = value.get_str(10);
+        // Written in place, where a short text needs no block of its own.
+        std::string text(sign + digits, '\0');
+        mpz_get_str(text.data(), 10, value.get_mpz_t());
+        text.resize(std::strlen(text.c_str()));
         digits = text.size() - sign;
         if (text.size() <= limit) return {std::move(text), digits, false};
         const std::size_t end = limit / 2;

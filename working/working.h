@@ -125,11 +125,30 @@ public:
     std::vector<DivisionRow> RowsFrom(std::uint64_t first, std::uint64_t count) const;
 
 private:
+    friend class DivisionRows;
     std::int32_t radix_;
     mpz_class p_, q_;
     std::uint64_t rows_;
     std::optional<std::uint64_t> recurringFrom_;
     LastRow last_;
+};
+
+// The same rows as RowsFrom, one at a time and none kept: one row's numbers,
+// sized for the largest at once, are reused for the next, so that a row
+// takes no memory but GMP's scratch for its division. The division must
+// outlive it.
+class DivisionRows {
+public:
+    DivisionRows(const LongDivision& division, std::uint64_t first, std::uint64_t count);
+    // The next row, or null after the last; valid until the next call.
+    const DivisionRow* Next();
+
+private:
+    const LongDivision* division_;
+    std::uint64_t left_;
+    bool started_ = false;
+    DivisionRow row_;
+    mpz_class digit_;
 };
 
 // A run of rows, row first (1-based) and the count - 1 after it.
