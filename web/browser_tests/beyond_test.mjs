@@ -73,10 +73,11 @@ describe("numbers of any size, the page's start; the window's rules a switch awa
   }));
 
   test("a long conversion shows that it works, and cancel ends it; the next one runs", () => withPage({}, async (page) => {
-    // 1/(10^23 - 1) in binary: a period far beyond the cap of 10^8 digits,
-    // modulo a number past 64 bits, so found only by writing the digits.
+    // 1/(10^78 - 1) in binary: a period far beyond the cap of 10^8 digits,
+    // modulo a number past the 256 bits whose order is searched before any
+    // digit, so found only by writing the digits.
     await page.fill("#DigitCap", "100000000");
-    await page.fill("#Edit10Syousuu", "'00000000000000000000001");
+    await page.fill("#Edit10Syousuu", `'${"0".repeat(77)}1`);
     await page.fill("#Edit10Seisuu", "0");
     await page.fill("#EditBase", "2");
     await page.focus("#Edit10Seisuu");
