@@ -49,6 +49,18 @@ Conversion ConvertValueToUpperRow(std::string_view value, ConverterFields& field
     return result;
 }
 
+Conversion ConvertValueToLowerRadix(std::string_view value, const ConverterFields& fields, const Mode& mode,
+                                    const Writing& writing)
+{
+    const Expected<RadixChoice> choice = RadixFromText(fields.Text(Field::EditBase));
+    if (!choice) {
+        Conversion stopped;
+        stopped.error = choice.Error();
+        return stopped;
+    }
+    return Convert(mode, {kDecimalRadix, choice->radix}, ReadNumberText(value), writing);
+}
+
 void ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices)
 {
     const Conversion result = ConvertFields(direction, fields, notices, WindowMode());

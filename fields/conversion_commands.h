@@ -33,6 +33,12 @@ Conversion ConvertFields(Direction direction, ConverterFields& fields, NoticeSin
 Conversion ConvertValueToUpperRow(std::string_view value, ConverterFields& fields, NoticeSink& notices,
                                   const Mode& mode, const Writing& writing, std::int32_t upperRadix);
 
+// The exact value's text converted straight into the lower row's radix
+// (read as ConvertFields reads it), nothing shown or written: what the
+// working of a value typed explains, P/Q as typed.
+Conversion ConvertValueToLowerRadix(std::string_view value, const ConverterFields& fields, const Mode& mode,
+                                    const Writing& writing);
+
 // The window's command: ConvertFields in the window's model, the error
 // raised as its exception (EConvertError, EIntOverflow, ERangeError).
 void ConvertRow(Direction direction, ConverterFields& fields, NoticeSink& notices);

@@ -134,6 +134,17 @@ emscripten::val ConvertValueOnPage(const std::string& value, const emscripten::v
                        keep);
 }
 
+emscripten::val ConvertValueDownOnPage(const std::string& value, const emscripten::val& texts,
+                                       const emscripten::val& options, const std::string& language,
+                                       const ModeFor& modeFor, const KeepConversion& keep)
+{
+    return RunOnFields(texts, options, language, modeFor,
+                       [&value](ConverterFields& fields, Journal&, const Mode& mode, const PageRequest& request) {
+                           return ConvertValueToLowerRadix(value, fields, mode, request.writing);
+                       },
+                       keep);
+}
+
 JournalFields::JournalFields(const emscripten::val& texts, Journal& journal) : journal_(journal)
 {
     for (Field field : kAllFields) texts_[FieldIndex(field)] = texts[FieldIndex(field)].as<std::string>();

@@ -75,6 +75,11 @@ emscripten::val ConvertRowOnPage(const std::string& direction, const emscripten:
 emscripten::val ConvertValueOnPage(const std::string& value, const emscripten::val& texts,
                                    const emscripten::val& options, const std::string& language,
                                    const ModeFor& modeFor, const KeepConversion& keep = {});
+// The exact value's field converted straight into the lower row's radix,
+// for its working: nothing written, the record to keep.
+emscripten::val ConvertValueDownOnPage(const std::string& value, const emscripten::val& texts,
+                                       const emscripten::val& options, const std::string& language,
+                                       const ModeFor& modeFor, const KeepConversion& keep);
 
 // The five texts as the page passes them, in the order of kAllFields;
 // every text set is journalled.

@@ -33,6 +33,15 @@ emscripten::val ConvertValue(const std::string& value, const emscripten::val& te
     return answer.Of(ConvertValueOnPage(value, texts, options, language, WindowModeFor, answer.Keeper()));
 }
 
+// The exact value's field straight into the lower row's radix, for the
+// working of P/Q as typed; {events, record}.
+emscripten::val ConvertValueDown(const std::string& value, const emscripten::val& texts,
+                                 const emscripten::val& options, const std::string& language)
+{
+    Answer answer(WindowValueOnWire);
+    return answer.Of(ConvertValueDownOnPage(value, texts, options, language, WindowModeFor, answer.Keeper()));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zunabi_page)
@@ -40,6 +49,7 @@ EMSCRIPTEN_BINDINGS(zunabi_page)
     BindKeptConversion();
     emscripten::function("convert", &Convert);
     emscripten::function("convertValue", &ConvertValue);
+    emscripten::function("convertValueDown", &ConvertValueDown);
 }
 
 }  // namespace zunabi::web

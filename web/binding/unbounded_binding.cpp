@@ -43,6 +43,15 @@ emscripten::val ConvertValue(const std::string& value, const emscripten::val& te
     return answer.Of(ConvertValueOnPage(value, texts, options, language, AnySizeModeFor, answer.Keeper()));
 }
 
+// The exact value's field straight into the lower row's radix, for the
+// working of P/Q as typed; {events, record}.
+emscripten::val ConvertValueDown(const std::string& value, const emscripten::val& texts,
+                                 const emscripten::val& options, const std::string& language)
+{
+    Answer answer(ValueOnWire);
+    return answer.Of(ConvertValueDownOnPage(value, texts, options, language, AnySizeModeFor, answer.Keeper()));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zunabi_unbounded)
@@ -50,6 +59,7 @@ EMSCRIPTEN_BINDINGS(zunabi_unbounded)
     BindKeptConversion();
     emscripten::function("convert", &Convert);
     emscripten::function("convertValue", &ConvertValue);
+    emscripten::function("convertValueDown", &ConvertValueDown);
 }
 
 }  // namespace zunabi::web

@@ -4,6 +4,7 @@
 // width and axe-core; the screenshots for the README.
 import {after, before, describe, test} from "node:test";
 import assert from "node:assert/strict";
+import {spawnSync} from "node:child_process";
 import {mkdirSync} from "node:fs";
 import {join} from "node:path";
 import {announced, artifactsDir, axeSource, convertIn, description, focused, useBrowser, valueIn}
@@ -115,6 +116,46 @@ describe("the working beneath the rows", () => {
     }));
   }
 
+  // The page says what zunabi-cli --explain says of the same conversion,
+  // line by line, the long division's table aside; P/Q typed is read as typed.
+  const sameAsTheTool = [
+    {name: "P/Q typed, any size", value: "1/13", radix: "2", args: ["--to", "2", "1/13"]},
+    {name: "P/Q typed, under the window's rules", value: "7/12", radix: "2", windowRules: true,
+     args: ["--window", "--to", "2", "7/12"]},
+    {name: "a tenth typed in the decimal row", number: "0.1", direction: "down", radix: "2", args: ["--to", "2", "0.1"]},
+    {name: "a hex row read digit by digit", number: "FF.8", direction: "up", radix: "16",
+     args: ["--from", "16", "--to", "10", "FF.8"]},
+  ];
+  for (const {name, value, number, direction, radix, windowRules = false, args} of sameAsTheTool) {
+    test(`the same sentences as zunabi-cli: ${name}`, () => withPage({}, async (page) => {
+      const cli = process.env.ZUNABI_CLI;
+      assert.ok(cli, "ZUNABI_CLI names the tool");
+      if (value) await valueIn(page, {value, radix, windowRules});
+      else await convertIn(page, {direction, radix, number, windowRules});
+      await openWorking(page);
+      await region(page).waitFor();
+      const shown = await page.evaluate(() => ({
+        caption: document.getElementById("DivisionCaption").textContent,
+        lines: [...document.querySelectorAll("#WorkingParts > p, #WorkingParts h3, #WorkingParts li, " +
+                                               "#WorkingWhy h3, #WorkingWhy li")].map((e) => e.textContent),
+      }));
+      const run = spawnSync(cli, [...args.slice(0, -1), "--explain", args.at(-1)],
+                            {encoding: "utf8", env: {...process.env, LC_ALL: "ja_JP.UTF-8"}});
+      assert.equal(run.status, 0, run.stderr);
+      // The tool's lines after its result, without the division's heading
+      // and rows (the page's caption and table).
+      const said = [];
+      let inDivision = false;
+      for (const line of run.stdout.split("\n").slice(1).filter((l) => l.length)) {
+        const heading = !line.startsWith("    ");
+        if (heading) inDivision = line.trim() === shown.caption;
+        if (!inDivision) said.push(line.trim());
+      }
+      assert.deepEqual(shown.lines, said);
+      if (value) assert.equal(shown.lines.filter((l) => l === `P/Q = ${value} を読みます:`).length, 1);
+    }));
+  }
+
   test("the working follows each conversion while open, and the language", () => withPage({}, async (page) => {
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => !document.body.dataset.busy);
@@ -198,9 +239,11 @@ describe("the working beneath the rows", () => {
 
   test("opening a long working in the any-size mode can be cancelled, and opens after", () =>
     withPage({}, async (page) => {
-      // The worker explains a conversion of 299,992 recurring digits: long enough to cancel.
+      // 1/299993's 299,992 recurring digits typed out in the decimal row:
+      // the worker reads them all back for the working, long enough to cancel.
       const {lower} = await valueIn(page, {value: "1/299993", radix: "10"});
       assert.equal(lower[1].length, 299993);
+      await convertIn(page, {direction: "down", radix: "10", number: `0.${lower[1]}`});
       await toggle(page).click();
       const cancel = page.getByRole("button", {name: "中止"});
       await cancel.waitFor();

@@ -376,7 +376,8 @@ async function exclusively(work) {
 }
 
 // notes: the notices of a conversion before this one whose result this
-// one carries on (a P/Q typed, read in part).
+// one carries on (a P/Q typed, read in part), and the value typed, which
+// its working explains as typed.
 async function convertRow(direction, notes = {notices: [], value: null}) {
   const source = rows[direction];
   const target = rows[direction === "down" ? "up" : "down"];
@@ -405,9 +406,22 @@ async function convertRow(direction, notes = {notices: [], value: null}) {
   showByHand();
   if (conversions.lastResult) say(resultWords(radixRowName(conversions.lastResult.radix), conversions.lastResult.whole, conversions.lastResult.fraction));
   // What its working is asked for by; a row an error cut short has none.
-  const subject = conversions.lastResult ? answer.subject : null;
-  if (!subject) answer.subject.record?.delete();
+  let subject = conversions.lastResult ? answer.subject : null;
+  if (subject && notes.typed !== undefined) subject = await typedSubject(notes.typed, request.firstDigits);
+  if (subject !== answer.subject) answer.subject.record?.delete();
   await workingAfter(subject);
+}
+
+// What the working of a value typed is asked for by: the value converted
+// straight into the lower row's radix, so that P/Q is read as typed. Made
+// here under the window's rules, else by the worker once it is explained.
+async function typedSubject(typed, firstDigits) {
+  const args = [typed, currentTexts(), requestOptions(firstDigits), shownIn.language];
+  if (windowRulesOn()) {
+    const model = await loadWindowCore();
+    return {key: `page-${++conversions.madeHere}`, record: model.convertValueDown(...args).record};
+  }
+  return {key: `typed-${++conversions.madeHere}`, remake: {call: "convertValueDown", args}};
 }
 
 function convert(direction) {
@@ -423,7 +437,8 @@ function convert(direction) {
 function convertValue() {
   return exclusively(async () => {
     forgetLastConversion();
-    const answer = await callCore("convertValue", $("ExactValue").value, requestOptions(""));
+    const typed = $("ExactValue").value;
+    const answer = await callCore("convertValue", typed, requestOptions(""));
     if (answer === null) {
       say(texts[shownIn.language].cancelled);
       return;
@@ -438,7 +453,7 @@ function convertValue() {
       return;
     }
     setDefault("down");
-    await convertRow("down", {notices, value});
+    await convertRow("down", {notices, value, typed});
   });
 }
 
