@@ -411,9 +411,17 @@ static int job_working_json(unsigned radix, char *ratio)
     put_word(&t, p, 10);
     put_str(&t, "\",\"denominator\":\"");
     put_word(&t, q, 10);
-    put_str(&t, "\",\"notices\":[],\"error\":null,\"working\":{\"whole\":{\"value\":\"0\",\"steps\":1,"
+    put_str(&t, "\",\"notices\":[],\"error\":null,\"working\":{\"summary\":{\"shape\":\"recurs\",\"numerator\":\"");
+    put_word(&t, p, 10);
+    put_str(&t, "\",\"denominator\":\"");
+    put_word(&t, q, 10);
+    put_str(&t, "\",\"radix\":");
+    put_word(&t, radix, 10);
+    put_str(&t, ",\"non_recurring\":0,\"recurring\":");
+    put_word(&t, period, 10);
+    put_str(&t, "},\"whole_typed\":null,\"whole\":{\"value\":\"0\",\"steps\":1,"
                 "\"divisions\":[{\"dividend\":\"0\",\"quotient\":\"0\",\"digit\":\"0\"}],\"last_divisions\":null},"
-                "\"reading\":{\"typed\":\"ratio\",\"radix\":10,\"non_recurring\":null,\"recurring\":null,"
+                "\"reading\":{\"typed\":\"ratio\",\"exponent\":null,\"radix\":10,\"non_recurring\":null,\"recurring\":null,"
                 "\"numerator\":\"");
     put_word(&t, typedP, 10);
     put_str(&t, "\",\"denominator\":\"");
@@ -463,10 +471,10 @@ static int job_working_json(unsigned radix, char *ratio)
         unsigned e = 0;
         for (; rest % f == 0; rest /= f) ++e;
         if (!e) continue;
-        put_str(&t, first ? "{\"prime\":" : ",{\"prime\":");
+        put_str(&t, first ? "{\"prime\":\"" : ",{\"prime\":\"");
         first = 0;
         put_word(&t, f, 10);
-        put_str(&t, ",\"in_q\":0,\"in_radix\":");
+        put_str(&t, "\",\"in_q\":0,\"in_radix\":");
         put_word(&t, e, 10);
         put(&t, '}');
     }

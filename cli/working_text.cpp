@@ -98,12 +98,51 @@ Json Whole(const WholeWorking& whole)
             {"last_divisions", whole.last.empty() ? Json(nullptr) : Steps(whole.last)}};
 }
 
+// The answer's shape, as the working's first line says it.
+Json Summary(const Working& w)
+{
+    const WrittenShape& shape = w.shape;
+    const char* form = shape.nonRecurring + shape.recurring == 0 ? "whole"
+                       : shape.cut                                 ? "cut"
+                       : shape.recurring == 0                      ? "ends"
+                                                                   : "recurs";
+    return {{"shape", form},
+            {"numerator", (w.negative ? "-" : "") + w.valueNumerator.get_str()},
+            {"denominator", w.valueDenominator.get_str()},
+            {"radix", w.radices.to},
+            {"non_recurring", shape.nonRecurring},
+            {"recurring", shape.recurring}};
+}
+
+Json ReadingSteps(const std::vector<ReadingStep>& steps)
+{
+    Json list = Json::array();
+    for (const ReadingStep& s : steps)
+        list.push_back({{"before", s.before.get_str()}, {"digit", std::string(1, s.digit)}, {"value", s.value.get_str()}});
+    return list;
+}
+
+// The whole part typed in another radix than ten, digit by digit.
+Json WholeTyped(const std::optional<WholeReading>& typed)
+{
+    if (!typed) return nullptr;
+    return {{"radix", typed->radix},
+            {"digits", typed->digits},
+            {"steps", ReadingSteps(typed->first)},
+            {"last_steps", typed->last.empty() ? Json(nullptr) : ReadingSteps(typed->last)}};
+}
+
 Json Reading(const FractionReading& r)
 {
-    return {{"typed", r.typedRatio ? "ratio" : "fraction"},
+    const bool point = !r.typedRatio && !r.exponent;
+    return {{"typed", r.typedRatio ? "ratio" : r.exponent ? "exponent" : "fraction"},
+            {"exponent", r.exponent ? Json{{"digits", r.exponent->digits},
+                                           {"base", r.exponent->base},
+                                           {"exponent", r.exponent->exponent}}
+                                    : Json(nullptr)},
             {"radix", r.radix},
-            {"non_recurring", r.typedRatio ? Json(nullptr) : Json(r.nonRecurring)},
-            {"recurring", r.typedRatio ? Json(nullptr) : Json(r.recurring)},
+            {"non_recurring", point ? Json(r.nonRecurring) : Json(nullptr)},
+            {"recurring", point ? Json(r.recurring) : Json(nullptr)},
             {"numerator", r.numerator.get_str()},
             {"denominator", r.denominator.get_str()},
             {"gcd", r.gcd.get_str()},
@@ -214,7 +253,8 @@ void WorkingLines::WriteNotes(const DivisionRow& row, OutputBuffer& out) const
 
 WorkingJson::WorkingJson(const Working& w, Explain rows)
 {
-    const std::string start = "{\"whole\":" + Text(Whole(w.whole)) + ",\"reading\":" + Text(Reading(w.reading)) +
+    const std::string start = "{\"summary\":" + Text(Summary(w)) + ",\"whole_typed\":" + Text(WholeTyped(w.wholeTyped)) +
+                              ",\"whole\":" + Text(Whole(w.whole)) + ",\"reading\":" + Text(Reading(w.reading)) +
                               ",\"fraction\":";
     if (!w.division) {
         head_ = start + "null,\"lengths\":null}";

@@ -804,7 +804,23 @@ TEST(CliJson, StreamedWorkingIsWhatTheLibraryWritesOfIt)
             EXPECT_EQ(parsed.dump(-1, ' ', false, Ordered::error_handler_t::replace), line);
             const Ordered& working = parsed.at("working");
             if (working.is_null()) continue;
-            EXPECT_EQ(keys(working), (Keys{"whole", "reading", "fraction", "lengths"}));
+            EXPECT_EQ(keys(working), (Keys{"summary", "whole_typed", "whole", "reading", "fraction", "lengths"}));
+            // The summary is the line's value and the lengths of what it wrote.
+            const Ordered& summary = working.at("summary");
+            EXPECT_EQ(summary.at("numerator"), parsed.at("numerator"));
+            EXPECT_EQ(summary.at("denominator"), parsed.at("denominator"));
+            if (!parsed.at("recurring").is_null()) {
+                const std::string recurring = parsed.at("recurring");
+                const bool cut = parsed.contains("cut") && parsed.at("cut") == true;
+                const std::string shape = cut                             ? "cut"
+                                          : parsed.at("fraction") == "0" ? "whole"
+                                          : recurring.empty()            ? "ends"
+                                                                         : "recurs";
+                EXPECT_EQ(summary.at("shape"), shape);
+                if (shape == "ends" || shape == "recurs") {
+                    EXPECT_EQ(summary.at("recurring"), recurring.size());
+                }
+            }
             const Ordered& fraction = working.at("fraction");
             if (fraction.is_null()) continue;
             EXPECT_EQ(keys(fraction), (Keys{"numerator", "denominator", "rows_total", "recurring_from", "rows"}));
@@ -1125,6 +1141,16 @@ TEST(CliExplain, EveryStepFromTheDigitsTyped)
         const std::string inJapanese = RunCliProcess(args, japanese).out;
         for (const std::string& said : row.japanese)
             EXPECT_NE(inJapanese.find(said), std::string::npos) << said << "\n" << inJapanese;
+    }
+    // The same steps as data, with the same keys in either language.
+    for (const char* lang : {"LANG=C.UTF-8", "LANG=ja_JP.UTF-8"}) {
+        CliSetup setup;
+        setup.locale = {lang};
+        const Json working =
+            Json::parse(RunCliProcess({"--from", "16", "--to", "2", "--explain", "--json", "FF.8"}, setup).out)["working"];
+        EXPECT_EQ(working["summary"], Json::parse(R"({"shape":"ends","numerator":"511","denominator":"2","radix":2,)"
+                                                  R"("non_recurring":1,"recurring":0})"));
+        EXPECT_EQ(working["whole_typed"]["steps"][1], Json::parse(R"({"before":"15","digit":"F","value":"255"})"));
     }
 }
 
