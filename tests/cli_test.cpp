@@ -979,18 +979,37 @@ TEST(CliExplain, ReadableRowsAndNoWorkingAfterAnError)
     EXPECT_TRUE(lines[2]["working"]["fraction"]["rows_total"].is_number());
 }
 
-// Two primes of 30 digits: q′ is not factored, and the first digits say
-// nothing of the period.
-TEST(CliExplain, UnfactoredModulusWithOnlyTheFirstDigits)
+// Where the period cannot be explained quickly, the working says which step
+// was beyond the effort, and what the conversion's digits show instead.
+TEST(CliExplain, UnexplainedPeriodSaysWhatWasBeyondTheEffort)
 {
     CliSetup english;
     english.locale = {"LANG=C.UTF-8"};
-    const std::string q = "10000000000000000000000000069800000000000000000000000120901";  // (10^29 + 319)(10^29 + 379)
-    const CliRun run = RunCliProcess({"--to", "10", "--digits", "5", "--explain", "1/" + q}, english);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("q\u2032 cannot be factored quickly, and the digits written do not reach the end of a period"),
-              std::string::npos)
-        << run.out;
+    const struct {
+        const char* name;
+        std::string number;
+        const char* digits;
+        const char* said;
+    } cases[] = {
+        {"q_prime_of_two_primes_of_30_digits_first_digits_only",
+         "1/10000000000000000000000000069800000000000000000000000120901",  // (10^29 + 319)(10^29 + 379)
+         "5", "q\u2032 cannot be factored quickly, and the digits written do not reach the end of a period"},
+        {"q_prime_whose_p_minus_1_resists_first_digits_only",
+         // 2 × 453 × (10^60 + 7)(10^61 + 93) + 1, a prime
+         "1/9060000000000000000000000000000000000000000000000000000000147678000000000000000000000000000000000000000000000000000000589807",
+         "5",
+         "q\u2032's primes are found, but the order of 10 modulo q\u2032 needs the primes of each p \u2212 1, and they cannot be "
+         "found quickly; the digits written do not reach the end of a period"},
+        {"q_prime_of_2000_digits_period_written", "0.'" + std::string(1999, '0') + "1", nullptr,
+         "q\u2032 cannot be factored quickly; the conversion found a period of 2000"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--to", "10", "--explain", c.number};
+        if (c.digits) args.insert(args.begin(), {"--digits", c.digits});
+        const CliRun run = RunCliProcess(args, english);
+        EXPECT_EQ(run.status, 0) << c.name;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << c.name << "\n" << run.out.substr(0, 2000);
+    }
 }
 
 // The table's columns are as wide as their widest cells, whichever rows

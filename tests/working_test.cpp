@@ -339,8 +339,17 @@ TEST(WorkingWindow, FractionWorthOneIsTheCarryNotMade)
 
 TEST(Factoring, QuickFactorsMultiplyBackAndArePrime)
 {
+    mpz_class mersenne127, smallPrimesOnly;
+    mpz_ui_pow_ui(mersenne127.get_mpz_t(), 2, 127);
+    --mersenne127;
+    // Far past the size that is tried, but trial division leaves nothing.
+    mpz_class largestTrialPrime;
+    mpz_ui_pow_ui(smallPrimesOnly.get_mpz_t(), 3, 1000);
+    mpz_ui_pow_ui(largestTrialPrime.get_mpz_t(), 16381, 100);
+    smallPrimesOnly *= largestTrialPrime;
     const mpz_class values[] = {1, 2, 65447, 65446, 1000007, mpz_class("18446744073709551617"),
-                                mpz_class("999999999999999999999999999999"), mpz_class(3) * 3 * 3 * 7 * 7 * 1000003};
+                                mpz_class("999999999999999999999999999999"), mpz_class(3) * 3 * 3 * 7 * 7 * 1000003,
+                                mersenne127, smallPrimesOnly};
     for (const mpz_class& value : values) {
         SCOPED_TRACE(value.get_str());
         const std::optional<std::vector<PrimePower>> factors = FactorQuickly(value);
@@ -353,9 +362,27 @@ TEST(Factoring, QuickFactorsMultiplyBackAndArePrime)
         }
         EXPECT_EQ(product, value);
     }
-    // Two primes of 30 digits: beyond the effort, said rather than waited for.
-    mpz_class p("100000000000000000000000000319"), q("100000000000000000000000000379");
-    EXPECT_FALSE(FactorQuickly(p * q));
+}
+
+// Beyond the effort, said rather than waited for: a rest with no small
+// factor that rho does not split in its steps, and rests too long to try at
+// all, even a prime (testing it would cost more than the conversion).
+TEST(Factoring, BeyondTheEffortIsLeftUnfactored)
+{
+    mpz_class mersenne521, repunitRest;
+    mpz_ui_pow_ui(mersenne521.get_mpz_t(), 2, 521);
+    --mersenne521;
+    mpz_ui_pow_ui(repunitRest.get_mpz_t(), 10, 2000);
+    --repunitRest;
+    const struct {
+        const char* name;
+        mpz_class value;
+    } cases[] = {
+        {"two_primes_of_30_digits", mpz_class("100000000000000000000000000319") * mpz_class("100000000000000000000000000379")},
+        {"prime_of_521_bits", mersenne521},
+        {"ten_to_the_2000_minus_1", repunitRest},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(FactorQuickly(c.value)) << c.name;
 }
 
 TEST(Factoring, OrderIsTheLeastPowerThatIsOne)

@@ -38,6 +38,9 @@ enum class WorkingLine : std::uint8_t {
     EndsBecause,    // {0}: the radix
     PeriodFound,    // {0}: the period the conversion found
     PeriodUnknown,
+    // q′'s primes known, the order not: {0}: the radix, {1}: the period found.
+    OrderFound,
+    OrderUnknown,   // {0}: the radix
     DigitCount,     // {0}: how many digits a shortened number has
     ZeroFraction,
     CarriedOne,     // {0}: the radix's largest digit

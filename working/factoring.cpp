@@ -1,6 +1,7 @@
 #include "working/factoring.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 
 namespace zunabi {
@@ -9,24 +10,29 @@ namespace {
 
 // Trial division takes the primes below this; rho the rest.
 constexpr unsigned long kTrialLimit = 1 << 14;
-// Steps of rho for each start before it gives up: tens of milliseconds for
-// numbers of a hundred digits, and a factor below about 10^9 is found.
-constexpr unsigned long kRhoSteps = 1 << 16;
+// What is left after trial division is tried only up to this size: past
+// it, a test of primality alone costs more than the conversion.
+constexpr std::size_t kQuickBits = 512;
+// Steps of rho for one number and all its factors, over every start: at
+// most a few tens of milliseconds at kQuickBits, and a factor below about
+// 10^8 is found.
+constexpr unsigned long kRhoSteps = 1 << 15;
 constexpr unsigned long kRhoStarts = 3;
 constexpr int kPrimeTests = 30;
 
-// A factor of composite n (odd, no prime below kTrialLimit), or nothing.
-std::optional<mpz_class> Rho(const mpz_class& n)
+// A factor of composite n (odd, no prime below kTrialLimit), or nothing
+// once the steps left are spent.
+std::optional<mpz_class> Rho(const mpz_class& n, unsigned long& stepsLeft)
 {
-    for (unsigned long c = 1; c <= kRhoStarts; ++c) {
+    for (unsigned long c = 1; c <= kRhoStarts && stepsLeft > 0; ++c) {
         mpz_class y = 2, x, g = 1, q = 1, ys;
         const auto step = [&](mpz_class& v) {
             v = v * v + c;
             v %= n;
         };
-        unsigned long r = 1, steps = 0;
+        unsigned long r = 1;
         constexpr unsigned long kBatch = 128;
-        while (g == 1 && steps < kRhoSteps) {
+        while (g == 1 && stepsLeft > 0) {
             x = y;
             for (unsigned long i = 0; i < r; ++i) step(y);
             for (unsigned long k = 0; k < r && g == 1; k += kBatch) {
@@ -36,7 +42,7 @@ std::optional<mpz_class> Rho(const mpz_class& n)
                     q = q * abs(x - y) % n;
                 }
                 g = gcd(q, n);
-                steps += kBatch;
+                stepsLeft -= std::min(kBatch, stepsLeft);
             }
             r *= 2;
         }
@@ -51,16 +57,17 @@ std::optional<mpz_class> Rho(const mpz_class& n)
     return std::nullopt;
 }
 
-bool AddFactors(const mpz_class& n, std::map<mpz_class, std::uint64_t>& found)
+bool AddFactors(const mpz_class& n, std::map<mpz_class, std::uint64_t>& found, unsigned long& stepsLeft)
 {
     if (n == 1) return true;
+    if (mpz_sizeinbase(n.get_mpz_t(), 2) > kQuickBits) return false;
     if (mpz_probab_prime_p(n.get_mpz_t(), kPrimeTests) != 0) {
         ++found[n];
         return true;
     }
-    const std::optional<mpz_class> d = Rho(n);
+    const std::optional<mpz_class> d = Rho(n, stepsLeft);
     if (!d) return false;
-    return AddFactors(*d, found) && AddFactors(n / *d, found);
+    return AddFactors(*d, found, stepsLeft) && AddFactors(n / *d, found, stepsLeft);
 }
 
 }  // namespace
@@ -74,7 +81,8 @@ std::optional<std::vector<PrimePower>> FactorQuickly(const mpz_class& value)
         const mpz_class prime(p);
         found[prime] = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), prime.get_mpz_t());
     }
-    if (!AddFactors(rest, found)) return std::nullopt;
+    unsigned long stepsLeft = kRhoSteps;
+    if (!AddFactors(rest, found, stepsLeft)) return std::nullopt;
     std::vector<PrimePower> factors;
     for (const auto& [prime, exponent] : found) factors.push_back({prime, exponent});
     return factors;

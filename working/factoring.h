@@ -18,7 +18,9 @@ struct PrimePower {
 };
 
 // value (at least 1) as its primes in increasing order, or nothing when a
-// factor is not found within the effort; 1 has none.
+// factor is not found within the effort; 1 has none. The time is linear in
+// value's length: trial division by the small primes, then at most a fixed
+// effort on a rest of a few hundred bits.
 std::optional<std::vector<PrimePower>> FactorQuickly(const mpz_class& value);
 
 // The least k >= 1 with radix^k = 1 modulo modulus (modulus > 1, prime to

@@ -271,6 +271,10 @@ WorkingPart WorkingSentences::Why() const
     if (l.rest == 1) return part;
     if (l.period)
         part.lines.push_back(PeriodReason(*l.period, l.rest));
+    else if (l.restFactors && l.periodFound > 0)  // q′ factored, a p − 1 not
+        part.lines.push_back(Say(WorkingLine::OrderFound, {n, std::to_string(l.periodFound)}));
+    else if (l.restFactors)
+        part.lines.push_back(Say(WorkingLine::OrderUnknown, {n}));
     else if (l.periodFound > 0)
         part.lines.push_back(Say(WorkingLine::PeriodFound, {std::to_string(l.periodFound)}));
     else  // only the first digits were written, short of a period
