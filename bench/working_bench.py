@@ -26,11 +26,11 @@ sys.stdout.write("".join(out))
 """
 
 
-def timed(command, runs):
+def timed(command, runs, env=None):
     times = []
     for _ in range(runs):
         start = time.perf_counter()
-        out = subprocess.run(command, capture_output=True, check=True).stdout
+        out = subprocess.run(command, capture_output=True, check=True, env=env).stdout
         times.append(time.perf_counter() - start)
     return statistics.median(times), out
 
@@ -38,15 +38,16 @@ def timed(command, runs):
 def main():
     cli = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    env_note = "" if "PYTHONUNBUFFERED" not in os.environ else " (PYTHONUNBUFFERED is set: unset it)"
+    # Python as a user runs it, its output buffered.
+    env = {k: v for k, v in os.environ.items() if k != "PYTHONUNBUFFERED"}
     tool, tool_out = timed([cli, "--to", "10", "--json", "--explain=all", "1/65447"], runs)
-    python, python_out = timed([sys.executable, "-c", ROWS_IN_PYTHON], runs)
+    python, python_out = timed([sys.executable, "-c", ROWS_IN_PYTHON], runs, env)
     rows = json.loads(tool_out)["working"]["fraction"]["rows"]
     ours = "".join(f"{row['row']} {row['remainder']} {row['digit']}\n" for row in rows)
     if ours != python_out.decode():
         sys.exit("the rows differ from Python's")
     print(f"--explain=all --json, 1/65447 in radix 10: {tool * 1000:.0f} ms; "
-          f"the rows in a Python loop: {python * 1000:.0f} ms{env_note}; ratio {tool / python:.2f} (goal: at most 3)")
+          f"the rows in a Python loop: {python * 1000:.0f} ms; ratio {tool / python:.2f} (goal: at most 3)")
 
 
 if __name__ == "__main__":
