@@ -18,8 +18,9 @@ void OutputBuffer::WriteFilling(std::string_view text)
         WriteOut(text);
         return;
     }
-    buffer_ += text;
-    if (buffer_.size() >= kCapacity) Flush();
+    if (text.size() >= kCapacity - size_) Flush();
+    std::memcpy(buffer_.get() + size_, text.data(), text.size());
+    size_ += text.size();
 }
 
 void OutputBuffer::EndLine()
@@ -30,8 +31,8 @@ void OutputBuffer::EndLine()
 
 void OutputBuffer::Flush()
 {
-    WriteOut(buffer_);
-    buffer_.clear();
+    WriteOut(std::string_view(buffer_.get(), size_));
+    size_ = 0;
 }
 
 void OutputBuffer::WriteOut(std::string_view text)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,20 +19,29 @@ enum class Flushing { WhenFull, EveryLine };
 class OutputBuffer {
 public:
     // The buffer is allocated at once, so that writing allocates nothing.
-    OutputBuffer(int fd, Flushing flushing) : fd_(fd), flushing_(flushing) { buffer_.reserve(kCapacity); }
+    OutputBuffer(int fd, Flushing flushing) : fd_(fd), flushing_(flushing), buffer_(new char[kCapacity]) {}
     ~OutputBuffer() { Flush(); }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-    // What fits goes into the buffer at once: a line takes several writes.
+    // What fits goes into the buffer at once: a line takes several writes,
+    // so this is a copy and no more.
     void Write(std::string_view text)
     {
-        if (error_ == 0 && buffer_.size() + text.size() < kCapacity)
-            buffer_ += text;
-        else
+        if (error_ == 0 && text.size() < kCapacity - size_) {
+            if (!text.empty()) std::memcpy(buffer_.get() + size_, text.data(), text.size());
+            size_ += text.size();
+        } else {
             WriteFilling(text);
+        }
     }
-    void Write(char c) { Write(std::string_view(&c, 1)); }
+    void Write(char c)
+    {
+        if (error_ == 0 && size_ + 1 < kCapacity)
+            buffer_[size_++] = c;
+        else
+            WriteFilling(std::string_view(&c, 1));
+    }
     // The end of a line: written out now when line-buffered.
     void EndLine();
     void Flush();
@@ -45,7 +55,8 @@ private:
     int fd_;
     Flushing flushing_;
     int error_ = 0;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
 };
 
 // What reading a line gave.

@@ -542,13 +542,21 @@ TEST(CliBuffering, FewWritesForManyLines)
     int writes = 0;
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("write(1,")) ++writes;
-    std::ifstream written(out, std::ios::binary | std::ios::ate);
-    const auto bytes = static_cast<long>(written.tellg());
+    std::ifstream written(out, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    const auto bytes = static_cast<long>(text.size());
     std::remove(trace);
     std::remove(out.c_str());
     ASSERT_GT(bytes, 100'000);
     EXPECT_GE(writes, 1);
     EXPECT_LE(writes, bytes / 4096 + 1);
+    // Every line whole and in order, those that met a full buffer too.
+    std::string expected;
+    for (int k = 1; k <= 30000; ++k) {
+        char line[16];
+        expected.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "%X\n", k)));
+    }
+    EXPECT_TRUE(text == expected) << "the output differs from the 30,000 lines in hexadecimal";
 }
 
 // A coprocess gets each answer before it sends the next number.
