@@ -3,6 +3,7 @@
 # below ui/. The layers, each allowed what it names:
 #   text/ <- notation/ <- conversion/ <- window_model/ <- fields/ <- ui/
 #                         conversion/ <- any_size/ <- working/ <- cli/, web/
+#            notation/ <- floats/ <- cli/, web/
 # with cli/ and web/ reaching window_model/ and fields/ too. The window's
 # side never reaches any_size/: it links no big numbers.
 # Usage: check_layers.sh SOURCE_DIR
@@ -13,17 +14,18 @@ allowed() {
   case $1 in
     text) echo "text" ;;
     notation) echo "text notation" ;;
+    floats) echo "text notation floats" ;;
     conversion) echo "text notation conversion" ;;
     window_model) echo "text notation conversion window_model" ;;
     fields) echo "text notation conversion window_model fields" ;;
     any_size) echo "text notation conversion any_size" ;;
     working) echo "text notation conversion any_size working" ;;
-    cli) echo "text notation conversion window_model fields any_size working cli" ;;
+    cli) echo "text notation floats conversion window_model fields any_size working cli" ;;
     ui) echo "text notation conversion window_model fields ui" ;;
-    web) echo "text notation conversion window_model fields any_size working web" ;;
+    web) echo "text notation floats conversion window_model fields any_size working web" ;;
   esac
 }
-for layer in text notation conversion window_model fields any_size working cli ui web; do
+for layer in text notation floats conversion window_model fields any_size working cli ui web; do
   ok=$(allowed "$layer")
   while IFS=: read -r file _ include; do
     target=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$include")
