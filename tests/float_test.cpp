@@ -3,11 +3,13 @@
 // hardware has (strtof, strtod, strtold and strtof128 honour the rounding
 // mode), exact midpoints and quarter points around the edges of each
 // format, and bfloat16 against the rounding of binary32's bits.
+#include "floats/float_neighbours.h"
 #include "floats/float_rounding.h"
 #include "generator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -392,6 +394,120 @@ TEST(FloatBits, ClassesOfSpecialPatterns)
     }
     // The x87's 1 is its integer bit alone.
     EXPECT_EQ(FloatValue(FloatFromBits(mpz_class("3fff8000000000000000", 16), FloatFormat::X87)), mpq_class(1));
+}
+
+// Doubles and floats of every kind: the neighbours as nextafter finds them,
+// the hexadecimal form as printf writes it, and a shortest decimal that
+// strtod reads back, no longer than the first precision of printf's %e
+// that does.
+template <typename Machine>
+void CheckAgainstTheMachine(FloatFormat format, std::uint32_t seed)
+{
+    const FloatShape shape = ShapeOf(format);
+    Generator gen(seed);
+    std::vector<mpz_class> patterns;
+    const mpz_class sign = mpz_class(1) << (shape.TotalBits() - 1);
+    const mpz_class infinity = mpz_class((mpz_class(1) << shape.exponentBits) - 1) << shape.FractionBits();
+    for (const mpz_class& edge : {mpz_class(0), mpz_class(1), mpz_class(2), mpz_class((mpz_class(1) << shape.FractionBits()) - 1),
+                                  mpz_class(mpz_class(1) << shape.FractionBits()), mpz_class(infinity - 1),
+                                  mpz_class(mpz_class(shape.Bias()) << shape.FractionBits())}) {
+        patterns.push_back(edge);
+        patterns.push_back(edge + sign);
+    }
+    for (int k = 0; k < 3000; ++k) {
+        mpz_class bits = 0;
+        for (int word = 0; word < shape.TotalBits(); word += 16) bits = (bits << 16) + gen.Below(0x10000);
+        mpz_fdiv_r_2exp(bits.get_mpz_t(), bits.get_mpz_t(), static_cast<mp_bitcnt_t>(shape.TotalBits()));
+        patterns.push_back(bits);
+    }
+    for (const mpz_class& bits : patterns) {
+        const StoredFloat stored = FloatFromBits(bits, format);
+        if (!FloatValue(stored)) continue;
+        Machine machine;
+        const unsigned long long raw = bits.get_ui();
+        std::memcpy(&machine, &raw, sizeof machine);
+        SCOPED_TRACE(bits.get_str(16));
+        const Neighbours around = NeighboursOf(stored);
+        const Machine below = std::nextafter(machine, -INFINITY), above = std::nextafter(machine, INFINITY);
+        EXPECT_EQ(around.below.bits, BitsOf(&below, sizeof below));
+        EXPECT_EQ(around.above.bits, BitsOf(&above, sizeof above));
+        if (stored.kind != FloatClass::Subnormal || sizeof(Machine) == sizeof(double)) {
+            char printed[64];
+            std::snprintf(printed, sizeof printed, "%a", static_cast<double>(machine));
+            EXPECT_EQ(HexFloat(stored), printed);
+        }
+        const ShortDecimal shortest = ShortestDecimal(stored);
+        const std::string text = (stored.sign == Sign::Minus ? "-" : "") + shortest.digits + "e" +
+                                 std::to_string(shortest.exponent);
+        const Machine back = sizeof(Machine) == sizeof(float) ? static_cast<Machine>(std::strtof(text.c_str(), nullptr))
+                                                              : static_cast<Machine>(std::strtod(text.c_str(), nullptr));
+        EXPECT_EQ(BitsOf(&back, sizeof back), bits) << text;
+        for (int precision = 1; precision <= 17; ++precision) {
+            char printed[64];
+            std::snprintf(printed, sizeof printed, "%.*e", precision - 1, static_cast<double>(machine));
+            const Machine read = sizeof(Machine) == sizeof(float) ? static_cast<Machine>(std::strtof(printed, nullptr))
+                                                                  : static_cast<Machine>(std::strtod(printed, nullptr));
+            if (BitsOf(&read, sizeof read) != bits) continue;
+            EXPECT_LE(shortest.digits.size(), static_cast<std::size_t>(precision)) << text << " against " << printed;
+            break;
+        }
+    }
+}
+
+TEST(FloatNeighbours, Binary64AgainstTheMachine) { CheckAgainstTheMachine<double>(FloatFormat::Binary64, 3); }
+
+TEST(FloatNeighbours, Binary32AgainstTheMachine) { CheckAgainstTheMachine<float>(FloatFormat::Binary32, 4); }
+
+// The formats the machine has no reader for here: the shortest decimal
+// rounds back to the float, and the nearest decimal with one digit fewer
+// does not; the neighbours are the float's own value plus or minus a unit
+// of the right binade.
+TEST(FloatNeighbours, ShortestDecimalsOfTheOtherFormats)
+{
+    for (const FloatFormat format : {FloatFormat::Binary16, FloatFormat::Bfloat16, FloatFormat::Binary128, FloatFormat::X87}) {
+        const FloatShape shape = ShapeOf(format);
+        Generator gen(20 + static_cast<std::uint32_t>(format));
+        for (int k = 0; k < 1500; ++k) {
+            mpz_class bits = 0;
+            for (int word = 0; word < shape.TotalBits(); word += 16) bits = (bits << 16) + gen.Below(0x10000);
+            mpz_fdiv_r_2exp(bits.get_mpz_t(), bits.get_mpz_t(), static_cast<mp_bitcnt_t>(shape.TotalBits()));
+            const StoredFloat stored = FloatFromBits(bits, format);
+            const std::optional<mpq_class> value = FloatValue(stored);
+            if (!value || *value == 0) continue;
+            SCOPED_TRACE(std::string(shape.name) + " " + bits.get_str(16));
+            const ShortDecimal shortest = ShortestDecimal(stored);
+            const mpq_class decimal = DecimalValue(shortest.digits, static_cast<long>(shortest.exponent));
+            EXPECT_EQ(RoundToFloat(stored.sign, decimal, format, Rounding::NearestEven).stored.bits, bits)
+                << shortest.digits << "e" << shortest.exponent;
+            if (shortest.digits.size() > 1) {
+                // The value to one digit fewer, to nearest.
+                const std::int64_t place = shortest.exponent + 1;
+                mpq_class scaled = abs(*value) / DecimalValue("1", static_cast<long>(place));
+                mpz_class rounded;
+                mpq_class half = scaled + mpq_class(1, 2);
+                mpz_fdiv_q(rounded.get_mpz_t(), half.get_num_mpz_t(), half.get_den_mpz_t());
+                const mpq_class shorter = rounded * DecimalValue("1", static_cast<long>(place));
+                EXPECT_NE(RoundToFloat(stored.sign, shorter, format, Rounding::NearestEven).stored.bits, bits)
+                    << shortest.digits << "e" << shortest.exponent;
+            }
+            // No float lies between the float and either neighbour: the
+            // midpoint rounds down to the lower and up to the upper.
+            const Neighbours around = NeighboursOf(stored);
+            for (const StoredFloat* neighbour : {&around.below, &around.above}) {
+                const std::optional<mpq_class> other = FloatValue(*neighbour);
+                if (!other) {
+                    EXPECT_EQ(neighbour->kind, FloatClass::Infinity);
+                    continue;
+                }
+                const mpq_class lower = std::min(*value, *other), upper = std::max(*value, *other);
+                ASSERT_LT(lower, upper);
+                const mpq_class middle = (lower + upper) / 2;
+                EXPECT_EQ(*FloatValue(Round(middle, format, Rounding::Down).stored), lower);
+                EXPECT_EQ(*FloatValue(Round(middle, format, Rounding::Up).stored), upper);
+            }
+            EXPECT_LT(*FloatValue(around.below), *value);
+        }
+    }
 }
 
 }  // namespace

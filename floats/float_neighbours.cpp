@@ -1,0 +1,145 @@
+#include "floats/float_neighbours.h"
+
+#include <cmath>
+
+namespace zunabi {
+
+namespace {
+
+mpq_class PowerOfTwo(std::int64_t exponent)
+{
+    mpq_class power = 1;
+    if (exponent >= 0)
+        mpq_mul_2exp(power.get_mpq_t(), power.get_mpq_t(), static_cast<mp_bitcnt_t>(exponent));
+    else
+        mpq_div_2exp(power.get_mpq_t(), power.get_mpq_t(), static_cast<mp_bitcnt_t>(-exponent));
+    return power;
+}
+
+mpq_class PowerOfTen(std::int64_t exponent)
+{
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
+    return exponent >= 0 ? mpq_class(power) : mpq_class(mpz_class(1), power);
+}
+
+// The neighbours in magnitude of a positive magnitude's float: the next
+// smaller (a zero at the smallest subnormal) and the next larger (infinity
+// past the largest finite).
+Neighbours OfMagnitude(FloatFormat format, Sign sign, const mpq_class& magnitude, const mpq_class& ulp)
+{
+    // Past the bottom of a binade the gap below is half the gap above:
+    // half a unit down, rounded down, is the float below either way.
+    return {RoundToFloat(sign, magnitude - ulp / 2, format, Rounding::Zero).stored,
+            RoundToFloat(sign, magnitude + ulp, format, Rounding::NearestEven).stored};
+}
+
+mpz_class Ceiling(const mpq_class& q)
+{
+    mpz_class c;
+    mpz_cdiv_q(c.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    return c;
+}
+
+mpz_class Floor(const mpq_class& q)
+{
+    mpz_class f;
+    mpz_fdiv_q(f.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    return f;
+}
+
+}  // namespace
+
+mpq_class UnitInTheLastPlace(const StoredFloat& stored) { return PowerOfTwo(ScaleOf(stored)); }
+
+Neighbours NeighboursOf(const StoredFloat& stored)
+{
+    const FloatShape shape = ShapeOf(stored.format);
+    const mpq_class value = *FloatValue(stored);
+    if (value == 0) {
+        const mpz_class minus = mpz_class(1) << (shape.TotalBits() - 1);
+        return {FloatFromBits(minus + 1, stored.format), FloatFromBits(1, stored.format)};
+    }
+    const Neighbours inMagnitude = OfMagnitude(stored.format, stored.sign, abs(value), UnitInTheLastPlace(stored));
+    if (stored.sign == Sign::Plus) return inMagnitude;
+    return {inMagnitude.above, inMagnitude.below};
+}
+
+std::string HexFloat(const StoredFloat& stored)
+{
+    const std::string sign = stored.sign == Sign::Minus ? "-" : "";
+    switch (stored.kind) {
+    case FloatClass::Infinity:
+        return sign + "inf";
+    case FloatClass::NaN:
+        return sign + "nan";
+    case FloatClass::Invalid:
+        return "";
+    case FloatClass::Zero:
+        return sign + "0x0p+0";
+    case FloatClass::Subnormal:
+    case FloatClass::Normal:
+        break;
+    }
+    const FloatShape shape = ShapeOf(stored.format);
+    const int fractionBits = shape.precision - 1;
+    const mpz_class significand = SignificandOf(stored);
+    const mpz_class leading = mpz_class(1) << fractionBits;
+    const bool normal = significand >= leading;
+    mpz_class fraction = normal ? mpz_class(significand - leading) : significand;
+    // The fraction's bits in whole hexadecimal digits, then its trailing
+    // zeros dropped, as C writes it.
+    const int digits = (fractionBits + 3) / 4;
+    fraction <<= static_cast<mp_bitcnt_t>(4 * digits - fractionBits);
+    std::string hex = fraction.get_str(16);
+    hex.insert(0, static_cast<std::size_t>(digits) - hex.size(), '0');
+    while (!hex.empty() && hex.back() == '0') hex.pop_back();
+    const std::int64_t exponent = normal ? ScaleOf(stored) + fractionBits : shape.MinExponent();
+    return sign + (normal ? "0x1" : "0x0") + (hex.empty() ? "" : "." + hex) + "p" + (exponent >= 0 ? "+" : "") +
+           std::to_string(exponent);
+}
+
+ShortDecimal ShortestDecimal(const StoredFloat& stored)
+{
+    const mpq_class magnitude = abs(*FloatValue(stored));
+    if (magnitude == 0) return {"0", 0};
+    const mpq_class ulp = UnitInTheLastPlace(stored);
+    const Neighbours around = OfMagnitude(stored.format, Sign::Plus, magnitude, ulp);
+    // What reads back: up to halfway to either neighbour, the halfway
+    // points themselves when ties go to this float's even significand.
+    const mpq_class below = *FloatValue(around.below);
+    const std::optional<mpq_class> aboveValue = FloatValue(around.above);
+    const mpq_class above = aboveValue ? *aboveValue : mpq_class(magnitude + ulp);
+    const mpq_class low = (below + magnitude) / 2, high = (magnitude + above) / 2;
+    const bool closed = mpz_even_p(SignificandOf(stored).get_mpz_t()) != 0;
+    // The first digit's place: 10^place <= magnitude < 10^(place + 1).
+    const double bits = static_cast<double>(ScaleOf(stored)) +
+                        static_cast<double>(mpz_sizeinbase(SignificandOf(stored).get_mpz_t(), 2)) - 1;
+    auto place = static_cast<std::int64_t>(std::floor(bits * 0.30102999566398120));
+    while (PowerOfTen(place) > magnitude) --place;
+    while (PowerOfTen(place + 1) <= magnitude) ++place;
+    for (std::int64_t count = 1;; ++count) {
+        const std::int64_t exponent = place - (count - 1);
+        const mpq_class scale = PowerOfTen(-exponent);
+        const mpq_class lowScaled = low * scale, highScaled = high * scale;
+        mpz_class first = Ceiling(lowScaled), last = Floor(highScaled);
+        if (!closed && first == lowScaled) ++first;
+        if (!closed && last == highScaled) --last;
+        if (first > last) continue;
+        // The nearest of those to the float, an even one at a tie.
+        const mpq_class exact = magnitude * scale;
+        mpz_class nearest = Floor(exact + mpq_class(1, 2));
+        if (nearest == exact + mpq_class(1, 2) && mpz_odd_p(nearest.get_mpz_t())) --nearest;
+        if (nearest < first) nearest = first;
+        if (nearest > last) nearest = last;
+        std::string digits = nearest.get_str();
+        std::int64_t power = exponent;
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+            ++power;
+        }
+        return {digits, power};
+    }
+}
+
+}  // namespace zunabi
