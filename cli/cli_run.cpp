@@ -1,6 +1,8 @@
 #include "cli/cli_run.h"
 
 #include "cli/fd_io.h"
+#include "cli/float_lines.h"
+#include "cli/float_report.h"
 #include "cli/line_writers.h"
 #include "cli/memory_budget.h"
 #include "cli/number_outcome.h"
@@ -77,6 +79,7 @@ public:
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, NumberPlace place)
     {
+        if (options_.floating) return Float(number, place);
         {
             NumberMemory memory;
             try {
@@ -94,6 +97,29 @@ public:
             }
         }
         Write(number, StoppedOutcome({MessageId::OutOfMemory, {}}), place);
+        return out_.Error() == 0;
+    }
+
+    // A number's report as a float, or what stopped it.
+    bool Float(std::string_view number, NumberPlace place)
+    {
+        // A blank line of a filter is answered with a blank, and fails nothing.
+        if (place.line > 0 && TypedText(number).Text().empty()) {
+            if (options_.format == OutputFormat::Json)
+                WriteFloatReport(number, FloatFailure{{MessageId::EmptyNumber, {}}, std::nullopt}, options_, 0, out_);
+            out_.EndLine();
+            return out_.Error() == 0;
+        }
+        try {
+            const std::variant<FloatReport, FloatFailure> report = ReportFloat(options_, number);
+            if (std::holds_alternative<FloatFailure>(report)) failed_ = true;
+            WriteFloatReport(number, report, options_, place.argument, out_);
+        } catch (const std::bad_alloc&) {
+            failed_ = true;
+            WriteFloatReport(number, FloatFailure{{MessageId::OutOfMemory, {}}, std::nullopt}, options_, place.argument,
+                             out_);
+        }
+        out_.EndLine();
         return out_.Error() == 0;
     }
 

@@ -16,7 +16,7 @@ namespace zunabi::cli {
 namespace {
 
 // What an option takes after it.
-enum class Takes : std::uint8_t { Nothing, Count, Radix, Size, AllOrNothing };
+enum class Takes : std::uint8_t { Nothing, Count, Radix, Size, AllOrNothing, Format, Rule };
 
 struct OptionName {
     std::string_view name;
@@ -31,9 +31,34 @@ constexpr std::array kOptions{
     OptionName{"--lenient", Takes::Nothing},    OptionName{"--json", Takes::Nothing},
     OptionName{"--line-buffered", Takes::Nothing}, OptionName{kMaxDigitsOption, Takes::Count},
     OptionName{kMaxMemoryOption, Takes::Size},  OptionName{"--window", Takes::Nothing},
-    OptionName{"--unbounded", Takes::Nothing},  OptionName{"--help", Takes::Nothing},
-    OptionName{"--version", Takes::Nothing},
+    OptionName{"--unbounded", Takes::Nothing},  OptionName{"--float", Takes::Format},
+    OptionName{"--rounding", Takes::Rule},      OptionName{"--bits", Takes::Nothing},
+    OptionName{"--help", Takes::Nothing},       OptionName{"--version", Takes::Nothing},
 };
+
+// The rules --rounding names, in IEEE 754's order.
+struct RuleName {
+    std::string_view name;
+    Rounding rule;
+};
+constexpr std::array kRules{
+    RuleName{"nearest-even", Rounding::NearestEven}, RuleName{"nearest-away", Rounding::NearestAway},
+    RuleName{"up", Rounding::Up}, RuleName{"down", Rounding::Down}, RuleName{"zero", Rounding::Zero},
+};
+
+std::string FormatList()
+{
+    std::string list;
+    for (const FloatFormat format : FloatFormats()) list += (list.empty() ? "" : ", ") + std::string(ShapeOf(format).name);
+    return list;
+}
+
+std::string RuleList()
+{
+    std::string list;
+    for (const RuleName& rule : kRules) list += (list.empty() ? "" : ", ") + std::string(rule.name);
+    return list;
+}
 
 // "-5.3" and "-.5" are numbers: no option begins with a digit or a point.
 bool IsNumber(const std::string& arg)
@@ -143,6 +168,10 @@ private:
             return TakeRadix(option);
         case Takes::Size:
             return TakeSize(option);
+        case Takes::Format:
+            return TakeFormat(option);
+        case Takes::Rule:
+            return TakeRule(option);
         }
         return std::nullopt;
     }
@@ -157,6 +186,7 @@ private:
         if (option.name == "--window") window_ = true;
         if (option.name == "--unbounded") unbounded_ = true;
         if (option.name == "--lenient") lenient_ = true;
+        if (option.name == "--bits") bits_ = true;
         if (option.name == "--ratio") {
             if (options_.writing.form == ResultForm::FirstDigits) return Problem(ToolLine::NotBoth, {"--ratio", kDigitsOption});
             options_.writing.form = ResultForm::Ratio;
@@ -210,6 +240,27 @@ private:
         return std::nullopt;
     }
 
+    std::optional<UsageError> TakeFormat(const GivenOption& option)
+    {
+        if (format_) return Problem(ToolLine::OnlyOnce, {option.name});
+        const std::optional<std::string> value = ValueOf(option);
+        if (!value) return Problem(ToolLine::NeedsFormat, {option.name, FormatList()});
+        format_ = FloatFormatNamed(*value);
+        if (!format_) return Problem(ToolLine::NotAFormat, {*value, FormatList()});
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> TakeRule(const GivenOption& option)
+    {
+        if (rule_) return Problem(ToolLine::OnlyOnce, {option.name});
+        const std::optional<std::string> value = ValueOf(option);
+        if (!value) return Problem(ToolLine::NeedsRule, {option.name, RuleList()});
+        const auto named = std::find_if(kRules.begin(), kRules.end(), [&](const RuleName& r) { return r.name == *value; });
+        if (named == kRules.end()) return Problem(ToolLine::NotARule, {*value, RuleList()});
+        rule_ = named->rule;
+        return std::nullopt;
+    }
+
     std::optional<UsageError> TakeRadix(const GivenOption& option)
     {
         std::optional<GivenRadix>& given = option.name == "--to" ? options_.to : options_.from;
@@ -220,8 +271,21 @@ private:
         return std::nullopt;
     }
 
-    std::optional<UsageError> CheckTogether() const
+    std::optional<UsageError> CheckTogether()
     {
+        if (rule_ && !format_) return Problem(ToolLine::NeedsFloat, {"--rounding"});
+        if (bits_ && !format_) return Problem(ToolLine::NeedsFloat, {"--bits"});
+        if (format_) {
+            // A float's report has its own lines; the value is written exactly.
+            for (const auto& [given, name] : {std::pair{window_, "--window"}, std::pair{lenient_, "--lenient"},
+                                              std::pair{options_.writing.form == ResultForm::Ratio, "--ratio"},
+                                              std::pair{options_.writing.form == ResultForm::FirstDigits, kDigitsOption},
+                                              std::pair{options_.explain != Explain::None, "--explain"}})
+                if (given) return Problem(ToolLine::NotBoth, {"--float", name});
+            options_.floating = FloatRequest{*format_, rule_.value_or(Rounding::NearestEven),
+                                             bits_ ? FloatInput::Bits : FloatInput::Value};
+            return std::nullopt;
+        }
         if (!options_.from && !options_.to) return Problem(ToolLine::ToOrFrom);
         if (window_ && unbounded_) return Problem(ToolLine::NotBoth, {"--window", "--unbounded"});
         if (options_.explain != Explain::None && options_.writing.form == ResultForm::Ratio)
@@ -284,6 +348,9 @@ private:
     bool window_ = false;
     bool unbounded_ = false;
     bool lenient_ = false;
+    bool bits_ = false;
+    std::optional<FloatFormat> format_;
+    std::optional<Rounding> rule_;
     std::optional<std::uint64_t> maxDigits_;
 };
 

@@ -4,6 +4,8 @@
 #include "cli/fd_io.h"
 #include "cli/working_text.h"
 #include "conversion/mode.h"
+#include "floats/float_format.h"
+#include "floats/float_rounding.h"
 #include "notation/radix.h"
 #include "notation/written_number.h"
 #include "text/expected.h"
@@ -42,6 +44,18 @@ struct GivenRadix {
     Expected<RadixChoice> choice{RadixChoice{}};
 };
 
+// What a NUMBER is with --float: a value to round to the format, or with
+// --bits the bit pattern of one.
+enum class FloatInput : std::uint8_t { Value, Bits };
+
+// --float FORMAT: each number as the format stores it, rounded by the rule
+// (--rounding).
+struct FloatRequest {
+    FloatFormat format;
+    Rounding rule = Rounding::NearestEven;
+    FloatInput input = FloatInput::Value;
+};
+
 struct Options {
     // --to N alone converts decimal to N, --from M alone M to decimal, both
     // together M to N.
@@ -62,6 +76,7 @@ struct Options {
     // physical memory.
     std::optional<std::uint64_t> memory;
     std::optional<std::string> memoryText;  // as given, for the messages
+    std::optional<FloatRequest> floating;   // with --float
 };
 
 // The language of the messages, as command-line tools choose it: the first

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfenv>
+#include <cstring>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -1186,6 +1188,187 @@ TEST(CliExplain, JapaneseUnderAJapaneseLocale)
     const CliRun run = RunCliProcess({"--to", "2", "--explain", "0.5"});  // the tests' locale is Japanese
     EXPECT_NE(run.out.find("  小数部 1/2 を 2 進法で書きます（1 行に 1 桁）:\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("余りが 0 になり、展開はここで終わります"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Each number as a float: the JSON's keys against values worked out apart
+// (the bits people know, Python's float.hex, exact fractions).
+TEST(CliFloat, ReportsOfKnownValues)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, Json>> keys;
+    } cases[] = {
+        {"a_tenth_as_a_double",
+         {"--float", "binary64", "0.1"},
+         {{"bits", "0x3FB999999999999A"},
+          {"class", "normal"},
+          {"exponent", -4},
+          {"biased_exponent", 1019},
+          {"hex_float", "0x1.999999999999ap-4"},
+          {"exact", "0.1000000000000000055511151231257827021181583404541015625"},
+          {"numerator", "3602879701896397"},
+          {"denominator", "36028797018963968"},
+          {"error", "+1/180143985094819840"},
+          {"error_ulps", "+0.4"},
+          {"rounded", "up"},
+          {"shortest", "0.1"},
+          {"below", "0x1.9999999999999p-4"},
+          {"above", "0x1.999999999999bp-4"}}},
+        {"half_tie_at_the_top_goes_to_infinity",
+         {"--float", "half", "65520"},
+         {{"bits", "0x7C00"}, {"class", "infinity"}, {"range", "overflow"}, {"rounded", "up"}, {"exact", nullptr}}},
+        {"half_just_below_the_tie_is_the_largest", {"--float", "binary16", "65519"}, {{"bits", "0x7BFF"}, {"range", "within"}}},
+        {"minus_zero_keeps_its_sign", {"--float", "double", "-0"}, {{"bits", "0x8000000000000000"}, {"class", "zero"}}},
+        {"tiny_underflows_to_zero",
+         {"--float", "double", "1e-400"},
+         {{"bits", "0x0000000000000000"}, {"range", "underflow"}, {"rounded", "down"}}},
+        {"tiny_rounded_up_is_the_smallest_subnormal",
+         {"--float", "double", "--rounding", "up", "1e-400"},
+         {{"bits", "0x0000000000000001"}, {"class", "subnormal"}, {"exponent", -1022}, {"shortest", "5e-324"}}},
+        {"huge_toward_zero_is_the_largest",
+         {"--float", "double", "--rounding", "zero", "1e400"},
+         {{"bits", "0x7FEFFFFFFFFFFFFF"}, {"range", "overflow"}, {"shortest", "1.7976931348623157e+308"}}},
+        {"tie_away_from_zero", {"--float", "half", "--rounding", "nearest-away", "2049"}, {{"exact", "2050"}}},
+        {"tie_to_even", {"--float", "half", "2049"}, {{"exact", "2048"}, {"error", "-1"}, {"error_ulps", "-0.5"}}},
+        {"hex_float_literal_is_exact",
+         {"--float", "double", "--", "-0x1.999999999999ap-4"},
+         {{"bits", "0xBFB999999999999A"}, {"rounded", "exact"}, {"error", "0"}}},
+        {"read_in_radix_2", {"--float", "double", "--from", "2", "0.1"}, {{"bits", "0x3FE0000000000000"}, {"exact", "0.5"}}},
+        {"a_third_in_lowest_terms", {"--float", "single", "1/3"}, {{"bits", "0x3EAAAAAB"}, {"shortest", "0.33333334"}}},
+        {"exact_value_in_radix_16", {"--float", "binary32", "--to", "16", "0.1"}, {{"exact", "0.199999A"}}},
+        {"bfloat16_of_a_tenth", {"--float", "bfloat16", "0.1"}, {{"bits", "0x3DCD"}}},
+        {"quad_of_a_tenth", {"--float", "quad", "0.1"}, {{"bits", "0x3FFB999999999999999999999999999A"}}},
+        {"x87_one_from_its_bits",
+         {"--float", "x87", "--bits", "0x3FFF8000000000000000"},
+         {{"exact", "1"}, {"class", "normal"}, {"rounded", nullptr}, {"error", nullptr}}},
+        {"quiet_nan_from_hex_digits",
+         {"--float", "binary64", "--bits", "7FF8000000000000"},
+         {{"class", "nan"}, {"quiet", true}, {"exact", nullptr}}},
+        {"signalling_nan_from_binary_digits",
+         {"--float", "binary16", "--bits", "0b0111110000000001"},
+         {{"class", "nan"}, {"quiet", false}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "--json");
+        const CliRun run = RunCliProcess(args, English());
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        const std::vector<Json> lines = JsonLines(run.out);
+        ASSERT_EQ(lines.size(), 1u) << c.name << "\n" << run.out;
+        for (const auto& [key, value] : c.keys) EXPECT_EQ(lines[0][key], value) << c.name << " " << key;
+    }
+}
+
+// What stops a number, and what is a mistake in the command line.
+TEST(CliFloat, FailuresAndUsageErrors)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* said;  // in the JSON's failure code, or on standard error
+    } cases[] = {
+        {"not_a_bit_pattern", {"--json", "--float", "binary64", "--bits", "12"}, 1, "not_a_bit_pattern"},
+        {"pattern_past_the_width", {"--json", "--float", "binary16", "--bits", "0x10000"}, 1, "not_a_bit_pattern"},
+        {"zero_denominator", {"--json", "--float", "binary64", "1/0"}, 1, "zero_denominator"},
+        {"unusable_character", {"--json", "--float", "binary64", "1.5x"}, 1, "unusable_character"},
+        {"unknown_format", {"--float", "binary80", "1"}, 2, "no format 'binary80': binary16, bfloat16, binary32, binary64"},
+        {"unknown_rule", {"--float", "double", "--rounding", "sideways", "1"}, 2, "no rounding rule 'sideways'"},
+        {"rounding_alone", {"--rounding", "up", "--to", "2", "1"}, 2, "option '--rounding' needs --float"},
+        {"bits_alone", {"--bits", "--to", "2", "1"}, 2, "option '--bits' needs --float"},
+        {"not_with_the_window", {"--float", "double", "--window", "1"}, 2, "give --float or --window, not both"},
+        {"not_with_digits", {"--float", "double", "--digits", "5", "1"}, 2, "give --float or --digits, not both"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCliProcess(c.args, English());
+        EXPECT_EQ(run.status, c.status) << c.name;
+        if (c.status == 1) {
+            const std::vector<Json> lines = JsonLines(run.out);
+            ASSERT_EQ(lines.size(), 1u) << c.name;
+            EXPECT_EQ(lines[0]["failure"]["code"], c.said) << c.name;
+        } else {
+            EXPECT_NE(run.err.find(c.said), std::string::npos) << c.name << "\n" << run.err;
+        }
+    }
+    // A filter: a blank line for a blank line, and nothing fails.
+    const CliRun filter = RunCliProcess({"--float", "double"}, English("0.5\n\n2\n"));
+    EXPECT_EQ(filter.status, 0);
+    EXPECT_NE(filter.out.find("\n\n2 as binary64: 2 (normal, exact)\n"), std::string::npos) << filter.out;
+}
+
+// Decimals of every size rounded as the machine's strtod and strtof read
+// them, to nearest and upward, through the filter.
+TEST(CliFloat, DecimalsAsTheMachineReadsThem)
+{
+    zunabi::testing_support::Generator gen(31);
+    std::string input;
+    std::vector<std::string> numbers;
+    for (int k = 0; k < 600; ++k) {
+        std::string digits = gen.Digits(10, 1 + gen.Below(25));
+        const long exponent = static_cast<long>(gen.Below(700)) - 350;
+        numbers.push_back((gen.Below(2) ? "-" : "") + digits + "e" + std::to_string(exponent));
+        input += numbers.back() + "\n";
+    }
+    const struct {
+        const char* format;
+        const char* rule;
+        int mode;
+    } runs[] = {{"binary64", "nearest-even", FE_TONEAREST}, {"binary64", "up", FE_UPWARD},
+                {"binary32", "nearest-even", FE_TONEAREST}, {"binary32", "down", FE_DOWNWARD}};
+    for (const auto& r : runs) {
+        const CliRun run = RunCliProcess({"--json", "--float", r.format, "--rounding", r.rule}, English(input));
+        EXPECT_EQ(run.status, 0) << r.format << " " << r.rule;
+        const std::vector<Json> lines = JsonLines(run.out);
+        ASSERT_EQ(lines.size(), numbers.size());
+        std::fesetround(r.mode);
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            char bits[32];
+            if (std::string(r.format) == "binary64") {
+                const double d = std::strtod(numbers[k].c_str(), nullptr);
+                std::uint64_t raw;
+                std::memcpy(&raw, &d, sizeof raw);
+                std::snprintf(bits, sizeof bits, "0x%016llX", static_cast<unsigned long long>(raw));
+            } else {
+                const float f = std::strtof(numbers[k].c_str(), nullptr);
+                std::uint32_t raw;
+                std::memcpy(&raw, &f, sizeof raw);
+                std::snprintf(bits, sizeof bits, "0x%08X", static_cast<unsigned>(raw));
+            }
+            EXPECT_EQ(lines[k]["bits"], bits) << r.format << " " << r.rule << " " << numbers[k];
+        }
+        std::fesetround(FE_TONEAREST);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every format the completion offers after --float is one the tool takes,
+// under its own name.
+TEST(CliFloat, CompletedFormatsAreTaken)
+{
+    std::ifstream file(ZUNABI_COMPLETION);
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t at = script.find("--float)");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t words = script.find("compgen -W \"", at) + 12;
+    std::istringstream list(script.substr(words, script.find('"', words) - words));
+    const std::set<std::string> canonical = {"binary16", "bfloat16", "binary32", "binary64", "binary128", "x87"};
+    std::set<std::string> named;
+    for (std::string word; list >> word;) {
+        const CliRun run = RunCliProcess({"--json", "--float", word, "1"}, English());
+        EXPECT_EQ(run.status, 0) << word << ": " << run.err;
+        const std::vector<Json> lines = JsonLines(run.out);
+        ASSERT_EQ(lines.size(), 1u) << word;
+        named.insert(lines[0]["format"].get<std::string>());
+    }
+    EXPECT_EQ(named, canonical);
 }
 
 }  // namespace

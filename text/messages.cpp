@@ -49,6 +49,9 @@ constexpr std::array kCatalogue{
     Entry{MessageId::ExponentTooLarge, "exponent_too_large", "指数 {0} では {1} {2} を超える桁数になります",
           "The exponent {0} needs more digits than {1} {2}"},
     Entry{MessageId::EmptyNumber, "empty", "数がありません", "No number"},
+    Entry{MessageId::NotABitPattern, "not_a_bit_pattern",
+          "{0} は {1} のビット列ではありません（0x か 0b で始めるか、16 進数字 {2} 桁で書きます）",
+          "{0} is not a {1} bit pattern: begin it with 0x or 0b, or write its {2} hexadecimal digits"},
 };
 
 constexpr bool InIdOrder()

@@ -15,6 +15,7 @@ struct Entry {
 
 constexpr std::string_view kHelpJapanese =
     "使い方: zunabi-cli (--to N | --from M | --from M --to N) [オプション...] [数...]\n"
+    "       zunabi-cli --float 形式 [オプション...] [数...]\n"
     "{0} 進法から {1} 進法までの間で、数を正確に変換します。\n"
     "\n"
     "  --to N           10 進法から N 進法へ（--from M と共に: M 進法から N 進法へ）\n"
@@ -33,6 +34,12 @@ constexpr std::string_view kHelpJapanese =
     "  --window         ウィンドウ版の 32 ビットの規則: その上限と誤り、読み方、\n"
     "                   大文字の数字だけで符号なし\n"
     "  --unbounded      どんな大きさの数も扱う（既定）\n"
+    "  --float 形式      数を 2 進浮動小数点数にしたものを示す: binary16（half）、bfloat16、\n"
+    "                   binary32（single）、binary64（double）、binary128（quad）、x87。\n"
+    "                   ビット、16 進浮動小数点表記、正確な値（--to N の N 進法で。指定が\n"
+    "                   なければ 10 進法）、誤差、最短の 10 進数、隣の数\n"
+    "  --rounding 規則   --float の丸め方: nearest-even（既定）、nearest-away、up、down、zero\n"
+    "  --bits           --float で、数をビット列として読む（0x…、0b…、または形式の桁数の 16 進数字）\n"
     "  --help           この説明を示す\n"
     "  --version        版とライセンスを示す\n"
     "  --               オプションの終わり。この後の数は - で始まってもよい\n"
@@ -53,6 +60,7 @@ constexpr std::string_view kHelpJapanese =
 
 constexpr std::string_view kHelpEnglish =
     "usage: zunabi-cli (--to N | --from M | --from M --to N) [OPTION...] [NUMBER...]\n"
+    "       zunabi-cli --float FORMAT [OPTION...] [NUMBER...]\n"
     "Converts numbers exactly between radices from {0} to {1}.\n"
     "\n"
     "  --to N           decimal to radix N (with --from M: radix M to radix N)\n"
@@ -79,6 +87,15 @@ constexpr std::string_view kHelpEnglish =
     "  --window         the window's 32-bit model: its limits, errors and\n"
     "                   reading, upper-case digits only and no sign\n"
     "  --unbounded      numbers of any size, the default\n"
+    "  --float FORMAT   each NUMBER as a binary float holds it: binary16 (half),\n"
+    "                   bfloat16, binary32 (single), binary64 (double),\n"
+    "                   binary128 (quad) or x87; its bits, hex float, exact\n"
+    "                   value (in radix N with --to N, else decimal), error,\n"
+    "                   shortest decimal and neighbours\n"
+    "  --rounding RULE  how --float rounds: nearest-even (the default),\n"
+    "                   nearest-away, up, down or zero\n"
+    "  --bits           with --float, each NUMBER is a bit pattern: 0x..., 0b...,\n"
+    "                   or as many hexadecimal digits as the format has\n"
     "  --help           show this text\n"
     "  --version        show the version and the licence\n"
     "  --               end the options, so that a NUMBER may begin with '-'\n"
@@ -131,6 +148,39 @@ constexpr std::array kLines{
     Entry{ToolLine::ReadError, "読み込みの誤り: {0}", "read error: {0}"},
     Entry{ToolLine::OfArgument, "{0} 番目の数: {1}", "argument {0}: {1}"},
     Entry{ToolLine::OptionNamed, "オプション '{0}'", "option '{0}'"},
+    Entry{ToolLine::NeedsFormat, "オプション '{0}' には形式を指定してください: {1}", "option '{0}' needs a format: {1}"},
+    Entry{ToolLine::NotAFormat, "'{0}' という形式はありません: {1}", "no format '{0}': {1}"},
+    Entry{ToolLine::NeedsRule, "オプション '{0}' には丸めの規則を指定してください: {1}", "option '{0}' needs a rule: {1}"},
+    Entry{ToolLine::NotARule, "'{0}' という丸めの規則はありません: {1}", "no rounding rule '{0}': {1}"},
+    Entry{ToolLine::NeedsFloat, "オプション '{0}' は --float と共に使います", "option '{0}' needs --float"},
+    Entry{ToolLine::FloatAs, "{0} を {1} にすると", "{0} as {1}"},
+    Entry{ToolLine::FloatBitsOf, "{1} のビット {0}", "the {1} bits {0}"},
+    Entry{ToolLine::FloatLabelBits, "ビット", "bits"},
+    Entry{ToolLine::FloatLabelFields, "符号 | 指数 | 仮数", "sign | exponent | significand"},
+    Entry{ToolLine::FloatLabelSign, "符号", "sign"},
+    Entry{ToolLine::FloatLabelExponent, "指数", "exponent"},
+    Entry{ToolLine::FloatLabelSignificand, "仮数", "significand"},
+    Entry{ToolLine::FloatLabelHexFloat, "16 進浮動小数点表記", "hex float"},
+    Entry{ToolLine::FloatLabelExact, "正確な値", "exact value"},
+    Entry{ToolLine::FloatLabelError, "誤差（格納値 − 入力値）", "error (stored - typed)"},
+    Entry{ToolLine::FloatLabelShortest, "同じビットに読める最短の 10 進数", "shortest decimal that reads back"},
+    Entry{ToolLine::FloatLabelBelow, "すぐ下の数", "next below"},
+    Entry{ToolLine::FloatLabelAbove, "すぐ上の数", "next above"},
+    Entry{ToolLine::FloatBiased, "（バイアスつき {0}）", " (biased {0})"},
+    Entry{ToolLine::FloatZero, "ゼロ", "zero"},
+    Entry{ToolLine::FloatSubnormal, "非正規化数", "subnormal"},
+    Entry{ToolLine::FloatNormal, "正規化数", "normal"},
+    Entry{ToolLine::FloatInfinity, "無限大", "infinity"},
+    Entry{ToolLine::FloatQuietNaN, "quiet NaN", "quiet NaN"},
+    Entry{ToolLine::FloatSignallingNaN, "signalling NaN", "signalling NaN"},
+    Entry{ToolLine::FloatInvalid, "x87 が扱わないビット列", "a pattern the x87 does not take"},
+    Entry{ToolLine::FloatRoundedUp, "切り上げ", "rounded up"},
+    Entry{ToolLine::FloatRoundedDown, "切り下げ", "rounded down"},
+    Entry{ToolLine::FloatExact, "丸めなし", "exact"},
+    Entry{ToolLine::FloatOverflow, "桁あふれで {0}", "overflow to {0}"},
+    Entry{ToolLine::FloatUnderflow, "アンダーフローで {0}", "underflow to {0}"},
+    Entry{ToolLine::FloatUlps, "{0} ulp", "{0} ulp"},
+    Entry{ToolLine::ListSeparator, "、", ", "},
 };
 
 constexpr bool InLineOrder()

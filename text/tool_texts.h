@@ -37,6 +37,40 @@ enum class ToolLine : std::uint8_t {
     ReadError,        // {0}: why
     OfArgument,       // {0}: the argument's place among the numbers, {1}: what is said of it
     OptionNamed,      // {0}: the option, as a message names the setting
+    NeedsFormat,      // {0}: the option, {1}: the formats
+    NotAFormat,       // {0}: the text given, {1}: the formats
+    NeedsRule,        // {0}: the option, {1}: the rules
+    NotARule,         // {0}: the text given, {1}: the rules
+    NeedsFloat,       // {0}: the option that only --float takes
+    // The labels of a float's report (zunabi-cli --float).
+    FloatAs,          // {0}: the number, {1}: the format
+    FloatBitsOf,      // {0}: the bits, {1}: the format
+    FloatLabelBits,
+    FloatLabelFields,
+    FloatLabelSign,
+    FloatLabelExponent,
+    FloatLabelSignificand,
+    FloatLabelHexFloat,
+    FloatLabelExact,
+    FloatLabelError,
+    FloatLabelShortest,
+    FloatLabelBelow,
+    FloatLabelAbove,
+    FloatBiased,      // {0}: the biased exponent
+    FloatZero,
+    FloatSubnormal,
+    FloatNormal,
+    FloatInfinity,
+    FloatQuietNaN,
+    FloatSignallingNaN,
+    FloatInvalid,
+    FloatRoundedUp,
+    FloatRoundedDown,
+    FloatExact,
+    FloatOverflow,    // {0}: what it became
+    FloatUnderflow,   // {0}: what it became
+    FloatUlps,        // {0}: the error in units in the last place
+    ListSeparator,
 };
 
 // The line in the language, each {k} replaced by args[k].

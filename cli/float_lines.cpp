@@ -1,0 +1,186 @@
+#include "cli/float_lines.h"
+
+#include "floats/float_format.h"
+#include "text/tool_texts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace zunabi::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string_view ClassCode(const StoredFloat& stored)
+{
+    switch (stored.kind) {
+    case FloatClass::Zero:
+        return "zero";
+    case FloatClass::Subnormal:
+        return "subnormal";
+    case FloatClass::Normal:
+        return "normal";
+    case FloatClass::Infinity:
+        return "infinity";
+    case FloatClass::NaN:
+        return "nan";
+    case FloatClass::Invalid:
+        break;
+    }
+    return "invalid";
+}
+
+ToolLine ClassLine(const StoredFloat& stored)
+{
+    switch (stored.kind) {
+    case FloatClass::Zero:
+        return ToolLine::FloatZero;
+    case FloatClass::Subnormal:
+        return ToolLine::FloatSubnormal;
+    case FloatClass::Normal:
+        return ToolLine::FloatNormal;
+    case FloatClass::Infinity:
+        return ToolLine::FloatInfinity;
+    case FloatClass::NaN:
+        return IsQuietNaN(stored) ? ToolLine::FloatQuietNaN : ToolLine::FloatSignallingNaN;
+    case FloatClass::Invalid:
+        break;
+    }
+    return ToolLine::FloatInvalid;
+}
+
+std::string_view RoundedCode(Rounded rounded)
+{
+    switch (rounded) {
+    case Rounded::Up:
+        return "up";
+    case Rounded::Down:
+        return "down";
+    case Rounded::Exact:
+        break;
+    }
+    return "exact";
+}
+
+std::string_view RangeCode(FloatRange range)
+{
+    switch (range) {
+    case FloatRange::Overflow:
+        return "overflow";
+    case FloatRange::Underflow:
+        return "underflow";
+    case FloatRange::Within:
+        break;
+    }
+    return "within";
+}
+
+template <typename T>
+Json OrNull(const std::optional<T>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+void WriteJson(std::string_view input, const std::variant<FloatReport, FloatFailure>& outcome, const Options& options,
+               OutputBuffer& out)
+{
+    const FloatRequest& request = *options.floating;
+    Json line;
+    line["input"] = std::string(input);
+    line["format"] = std::string(ShapeOf(request.format).name);
+    if (const auto* failure = std::get_if<FloatFailure>(&outcome)) {
+        Json said = {{"code", MessageCode(failure->message.id)}, {"text", MessageText(failure->message, options.language)}};
+        if (failure->column) said["column"] = *failure->column;
+        line["failure"] = std::move(said);
+        out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+        return;
+    }
+    const FloatReport& r = std::get<FloatReport>(outcome);
+    line["class"] = std::string(ClassCode(r.stored));
+    line["quiet"] = r.stored.kind == FloatClass::NaN ? Json(IsQuietNaN(r.stored)) : Json(nullptr);
+    line["bits"] = r.bits;
+    line["fields"] = {{"sign", r.signField}, {"exponent", r.exponentField}, {"significand", r.significandField}};
+    line["sign"] = r.stored.sign == Sign::Minus ? "-" : "+";
+    line["exponent"] = OrNull(r.exponent);
+    line["biased_exponent"] = r.stored.exponentField;
+    line["significand"] = OrNull(r.significand);
+    line["hex_float"] = r.hexFloat.empty() ? Json(nullptr) : Json(r.hexFloat);
+    line["exact"] = OrNull(r.exact);
+    line["numerator"] = OrNull(r.numerator);
+    line["denominator"] = OrNull(r.denominator);
+    line["error"] = OrNull(r.error);
+    line["error_ulps"] = OrNull(r.errorUlps);
+    line["rounded"] = r.rounded ? Json(std::string(RoundedCode(*r.rounded))) : Json(nullptr);
+    line["range"] = std::string(RangeCode(r.range));
+    line["shortest"] = OrNull(r.shortest);
+    line["below"] = OrNull(r.below);
+    line["above"] = OrNull(r.above);
+    out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void WritePlain(std::string_view input, const std::variant<FloatReport, FloatFailure>& outcome, const Options& options,
+                std::size_t argument, OutputBuffer& out)
+{
+    const Language language = options.language;
+    const FloatRequest& request = *options.floating;
+    const std::string format(ShapeOf(request.format).name);
+    if (const auto* failure = std::get_if<FloatFailure>(&outcome)) {
+        const std::string text = MessageText(failure->message, language);
+        out.Write("error: ");
+        out.Write(argument > 0 ? ToolText(ToolLine::OfArgument, {std::to_string(argument), text}, language) : text);
+        return;
+    }
+    const FloatReport& r = std::get<FloatReport>(outcome);
+    const auto say = [&](ToolLine line, std::vector<std::string> args = {}) { return ToolText(line, args, language); };
+    const auto labelled = [&](ToolLine label, const std::string& value) {
+        out.EndLine();
+        out.Write("  " + say(label) + ": " + value);
+    };
+    // The headline: what the number became, of which class, and how.
+    const std::string comma = say(ToolLine::ListSeparator);
+    std::string how = say(ClassLine(r.stored));
+    if (r.rounded) {
+        how += comma + say(*r.rounded == Rounded::Up     ? ToolLine::FloatRoundedUp
+                          : *r.rounded == Rounded::Down ? ToolLine::FloatRoundedDown
+                                                        : ToolLine::FloatExact);
+    }
+    if (r.range == FloatRange::Overflow) how += comma + say(ToolLine::FloatOverflow, {say(ClassLine(r.stored))});
+    if (r.range == FloatRange::Underflow) how += comma + say(ToolLine::FloatUnderflow, {say(ClassLine(r.stored))});
+    const std::string subject = request.input == FloatInput::Bits ? say(ToolLine::FloatBitsOf, {std::string(input), format})
+                                                                  : say(ToolLine::FloatAs, {std::string(input), format});
+    out.Write(subject + ": " + (r.exact ? *r.exact : r.hexFloat.empty() ? say(ClassLine(r.stored)) : r.hexFloat) + " (" +
+              how + ")");
+    labelled(ToolLine::FloatLabelBits, r.bits);
+    labelled(ToolLine::FloatLabelFields, r.signField + " | " + r.exponentField + " | " + r.significandField);
+    std::string parts = say(ToolLine::FloatLabelSign) + " " + (r.stored.sign == Sign::Minus ? "-" : "+");
+    if (r.exponent)
+        parts += comma + say(ToolLine::FloatLabelExponent) + " " + std::to_string(*r.exponent) +
+                 say(ToolLine::FloatBiased, {std::to_string(r.stored.exponentField)});
+    if (r.significand) parts += comma + say(ToolLine::FloatLabelSignificand) + " " + *r.significand;
+    out.EndLine();
+    out.Write("  " + parts);
+    if (!r.hexFloat.empty()) labelled(ToolLine::FloatLabelHexFloat, r.hexFloat);
+    if (r.numerator) {
+        labelled(ToolLine::FloatLabelExact,
+                 *r.denominator == "1" ? *r.numerator : *r.numerator + "/" + *r.denominator);
+    }
+    if (r.error) labelled(ToolLine::FloatLabelError, *r.error + " = " + say(ToolLine::FloatUlps, {*r.errorUlps}));
+    if (r.shortest) labelled(ToolLine::FloatLabelShortest, *r.shortest);
+    if (r.below) labelled(ToolLine::FloatLabelBelow, *r.below);
+    if (r.above) labelled(ToolLine::FloatLabelAbove, *r.above);
+}
+
+}  // namespace
+
+void WriteFloatReport(std::string_view input, const std::variant<FloatReport, FloatFailure>& report,
+                      const Options& options, std::size_t argument, OutputBuffer& out)
+{
+    if (options.format == OutputFormat::Json)
+        WriteJson(input, report, options, out);
+    else
+        WritePlain(input, report, options, argument, out);
+}
+
+}  // namespace zunabi::cli

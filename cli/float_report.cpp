@@ -1,0 +1,182 @@
+#include "cli/float_report.h"
+
+#include "any_size/big_ratio.h"
+#include "cli/number_outcome.h"
+#include "floats/float_neighbours.h"
+#include "notation/typed_text.h"
+#include "notation/written_fraction.h"
+
+#include <cstdlib>
+
+namespace zunabi::cli {
+
+namespace {
+
+std::string Padded(std::string digits, int width)
+{
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
+std::string UpperHex(const mpz_class& n, int digits)
+{
+    std::string hex = Padded(n.get_str(16), digits);
+    for (char& c : hex)
+        if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return "0x" + hex;
+}
+
+// The shortest decimal as people write it: 0.1, 1e+23, 5e-324.
+std::string DecimalText(Sign sign, const ShortDecimal& decimal)
+{
+    const std::string minus = sign == Sign::Minus ? "-" : "";
+    const std::string& d = decimal.digits;
+    const auto n = static_cast<std::int64_t>(d.size());
+    const std::int64_t point = n + decimal.exponent;  // the digits before the point
+    if (d == "0") return minus + "0";
+    if (point > 21 || point < -5) {
+        const std::int64_t power = point - 1;
+        return minus + d.substr(0, 1) + (n > 1 ? "." + d.substr(1) : "") + "e" + (power >= 0 ? "+" : "") +
+               std::to_string(power);
+    }
+    if (decimal.exponent >= 0) return minus + d + std::string(static_cast<std::size_t>(decimal.exponent), '0');
+    if (point > 0) return minus + d.substr(0, static_cast<std::size_t>(point)) + "." + d.substr(static_cast<std::size_t>(point));
+    return minus + "0." + std::string(static_cast<std::size_t>(-point), '0') + d;
+}
+
+// A ratio to six places, "≈" before it when that is not all of it.
+std::string Approximately(const mpq_class& ratio)
+{
+    mpz_class million;
+    mpz_ui_pow_ui(million.get_mpz_t(), 10, 6);
+    const mpq_class scaled = abs(ratio) * million;
+    mpz_class rounded;
+    const mpq_class half = scaled + mpq_class(1, 2);
+    mpz_fdiv_q(rounded.get_mpz_t(), half.get_num_mpz_t(), half.get_den_mpz_t());
+    std::string digits = Padded(rounded.get_str(), 7);
+    std::string text = digits.substr(0, digits.size() - 6) + "." + digits.substr(digits.size() - 6);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    const std::string sign = ratio < 0 ? "-" : "+";
+    return (scaled == rounded ? "" : "\u2248") + sign + text;
+}
+
+mpq_class ValueOf(const ExactValue& value)
+{
+    const BigRatio ratio = ToBigRatio(value);
+    mpq_class q(ratio.numerator, ratio.denominator);
+    q.canonicalize();
+    return q;
+}
+
+// The value exactly in the options' target radix, or what stopped it.
+std::string ExactIn(const Options& options, const mpq_class& value)
+{
+    Options exact = options;
+    exact.floating.reset();
+    exact.radices = RadixPair{kDecimalRadix, options.radices->to, RadixOrigin::Given};
+    exact.writing.form = ResultForm::Exact;
+    exact.writing.keeping = Keeping::Result;
+    const NumberOutcome outcome = ConvertLine(exact, value.get_str());
+    if (!outcome.HasResult()) return outcome.ErrorText(options.language);
+    const WrittenNumber& written = outcome.conversion.written;
+    if (outcome.WholeOnly()) return *written.whole;
+    return *written.whole + "." + FractionText(*written.fraction);
+}
+
+std::optional<mpz_class> PatternOf(std::string_view text, int totalBits)
+{
+    int base = 16;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
+    } else if (text.starts_with("0b") || text.starts_with("0B")) {
+        text.remove_prefix(2);
+        base = 2;
+    } else if (static_cast<int>(text.size()) != totalBits / 4) {
+        return std::nullopt;
+    }
+    if (text.empty()) return std::nullopt;
+    for (const char c : text) {
+        const bool digit = base == 2 ? (c == '0' || c == '1') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        if (!digit) return std::nullopt;
+    }
+    mpz_class bits(std::string(text), base);
+    if (mpz_sizeinbase(bits.get_mpz_t(), 2) > static_cast<std::size_t>(totalBits)) return std::nullopt;
+    return bits;
+}
+
+FloatReport Describe(const Options& options, const StoredFloat& stored)
+{
+    const FloatShape shape = ShapeOf(stored.format);
+    FloatReport report;
+    report.stored = stored;
+    report.bits = UpperHex(stored.bits, shape.TotalBits() / 4);
+    report.signField = stored.sign == Sign::Minus ? "1" : "0";
+    report.exponentField = Padded(mpz_class(stored.exponentField).get_str(2), shape.exponentBits);
+    report.significandField = Padded(stored.significandField.get_str(2), shape.FractionBits());
+    report.hexFloat = HexFloat(stored);
+    const std::optional<mpq_class> value = FloatValue(stored);
+    if (!value) return report;
+    if (stored.kind != FloatClass::Zero) {
+        report.significand = UpperHex(SignificandOf(stored), 0);
+        report.exponent = ScaleOf(stored) + shape.precision - 1;
+        if (stored.kind == FloatClass::Subnormal) report.exponent = shape.MinExponent();
+    }
+    report.exact = ExactIn(options, *value);
+    report.numerator = value->get_num().get_str();
+    report.denominator = value->get_den().get_str();
+    report.shortest = DecimalText(stored.sign, ShortestDecimal(stored));
+    const Neighbours around = NeighboursOf(stored);
+    report.below = HexFloat(around.below);
+    report.above = HexFloat(around.above);
+    return report;
+}
+
+}  // namespace
+
+std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std::string_view number)
+{
+    const FloatRequest& request = *options.floating;
+    const FloatShape shape = ShapeOf(request.format);
+    const TypedText typed(number);
+    if (typed.Text().empty()) return FloatFailure{{MessageId::EmptyNumber, {}}, std::nullopt};
+    if (request.input == FloatInput::Bits) {
+        const std::optional<mpz_class> bits = PatternOf(typed.Text(), shape.TotalBits());
+        if (!bits)
+            return FloatFailure{{MessageId::NotABitPattern,
+                                 {std::string(typed.Text()), std::string(shape.name), std::to_string(shape.TotalBits() / 4)}},
+                                std::nullopt};
+        return Describe(options, FloatFromBits(*bits, request.format));
+    }
+    // Read as P/Q: the value is all that is kept of it.
+    Writing writing;
+    writing.form = ResultForm::Ratio;
+    writing.keeping = Keeping::All;
+    const Conversion read = Convert(options.mode, *options.radices, number, writing);
+    if (read.error) return FloatFailure{*read.error, read.errorColumn};
+    const mpq_class typedValue = ValueOf(*read.value);
+    const Sign sign = typedValue < 0 || (typedValue == 0 && read.read.sign == Sign::Minus) ? Sign::Minus : Sign::Plus;
+    const FloatRounding rounding = RoundToFloat(sign, abs(typedValue), request.format, request.rule);
+    FloatReport report = Describe(options, rounding.stored);
+    report.rounded = rounding.rounded;
+    const std::optional<mpq_class> stored = FloatValue(rounding.stored);
+    if (stored) {
+        const mpq_class error = *stored - typedValue;
+        report.error = (error > 0 ? "+" : "") + error.get_str();
+        report.errorUlps = Approximately(error / UnitInTheLastPlace(rounding.stored));
+    }
+    // IEEE 754's overflow: rounded as if the exponent had no bound, the
+    // value passes the largest finite float, which is where it became an
+    // infinity or is at least 2^(emax + 1). Its underflow: below the
+    // smallest normal, and not held exactly.
+    mpq_class beyond = 1, smallestNormal = 1;
+    mpq_mul_2exp(beyond.get_mpq_t(), beyond.get_mpq_t(), static_cast<mp_bitcnt_t>(shape.MaxExponent() + 1));
+    mpq_div_2exp(smallestNormal.get_mpq_t(), smallestNormal.get_mpq_t(), static_cast<mp_bitcnt_t>(-shape.MinExponent()));
+    if (rounding.stored.kind == FloatClass::Infinity || abs(typedValue) >= beyond)
+        report.range = FloatRange::Overflow;
+    else if (typedValue != 0 && abs(typedValue) < smallestNormal && rounding.rounded != Rounded::Exact)
+        report.range = FloatRange::Underflow;
+    return report;
+}
+
+}  // namespace zunabi::cli

@@ -1,0 +1,57 @@
+// A NUMBER as a binary float stores it (zunabi-cli --float): the float the
+// rule rounds it to, or with --bits the float its bits hold, and what is
+// said of it, each part as the report's lines and its JSON show it.
+#pragma once
+
+#include "cli/options.h"
+#include "floats/float_rounding.h"
+#include "text/messages.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zunabi::cli {
+
+// How the value left the format's range, if it did.
+enum class FloatRange : std::uint8_t { Within, Overflow, Underflow };
+
+struct FloatReport {
+    StoredFloat stored;
+    std::string bits;              // "0x3FB999999999999A"
+    std::string signField;         // the three fields in binary
+    std::string exponentField;
+    std::string significandField;
+    // Of a subnormal or normal: the significand with its leading bit, in
+    // hexadecimal ("0x1999999999999A"), and the unbiased exponent.
+    std::optional<std::string> significand;
+    std::optional<std::int64_t> exponent;
+    std::string hexFloat;          // C's %a form; empty for an x87 pattern it refuses
+    // Of a zero, subnormal or normal:
+    std::optional<std::string> exact;        // in the target radix, or what stopped it
+    std::optional<std::string> numerator;    // the value in lowest terms
+    std::optional<std::string> denominator;
+    std::optional<std::string> shortest;     // the shortest decimal that reads back
+    std::optional<std::string> below;        // the neighbours, as hex floats
+    std::optional<std::string> above;
+    // Of a value rounded (not with --bits):
+    std::optional<Rounded> rounded;
+    std::optional<std::string> error;        // stored - typed, p/q
+    std::optional<std::string> errorUlps;    // the same in units in the last place
+    FloatRange range = FloatRange::Within;
+};
+
+struct FloatFailure {
+    Message message;
+    std::optional<std::size_t> column;
+};
+
+// The number read as the options say (any radix with --from, every form the
+// reader takes) and rounded, or with --bits read as a pattern: 0x and hex
+// digits, 0b and binary digits, or exactly the format's count of hex digits.
+std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std::string_view number);
+
+}  // namespace zunabi::cli
