@@ -150,8 +150,9 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, FloatFai
     if (r.range == FloatRange::Underflow) how += comma + say(ToolLine::FloatUnderflow, {say(ClassLine(r.stored))});
     const std::string subject = request.input == FloatInput::Bits ? say(ToolLine::FloatBitsOf, {std::string(input), format})
                                                                   : say(ToolLine::FloatAs, {std::string(input), format});
-    out.Write(subject + ": " + (r.exact ? *r.exact : r.hexFloat.empty() ? say(ClassLine(r.stored)) : r.hexFloat) + " (" +
-              how + ")");
+    // An x87 pattern it refuses has no value to show, only its class.
+    const std::string shown = r.exact ? *r.exact : r.hexFloat;
+    out.Write(subject + ": " + (shown.empty() ? how : shown + " (" + how + ")"));
     labelled(ToolLine::FloatLabelBits, r.bits);
     labelled(ToolLine::FloatLabelFields, r.signField + " | " + r.exponentField + " | " + r.significandField);
     std::string parts = say(ToolLine::FloatLabelSign) + " " + (r.stored.sign == Sign::Minus ? "-" : "+");

@@ -3,6 +3,7 @@
 #include "any_size/big_ratio.h"
 #include "cli/number_outcome.h"
 #include "floats/float_neighbours.h"
+#include "notation/literal.h"
 #include "notation/typed_text.h"
 #include "notation/written_fraction.h"
 
@@ -105,6 +106,34 @@ std::optional<mpz_class> PatternOf(std::string_view text, int totalBits)
     return bits;
 }
 
+// A number whose exponent is past the digit cap is far outside every
+// format's range: a stand-in magnitude on the same side of it, which every
+// rule rounds as it rounds the number, or nothing where the digits typed
+// could bring it back (a mantissa of more digits than the exponent).
+std::optional<mpq_class> FarOutside(std::string_view number, const Options& options, const FloatShape& shape)
+{
+    const TypedText typed(number);
+    std::string buffer;
+    const auto read = ReadLiteral(number, typed, *options.radices, buffer);
+    const auto* literal = std::get_if<LiteralRead>(&read);
+    if (!literal || literal->digits.exponent.base == ExponentBase::None) return std::nullopt;
+    const LiteralDigits& digits = literal->digits;
+    const std::string_view exponent = digits.exponent.digits;
+    // More digits in the exponent than any count of digits typed: the
+    // power dwarfs them.
+    const std::size_t typedDigits = digits.whole.size() + digits.nonRecurring.size() + digits.recurring.size();
+    const auto nonZero = [](std::string_view run) { return run.find_first_not_of('0') != std::string_view::npos; };
+    if (!nonZero(digits.whole) && !nonZero(digits.nonRecurring) && !nonZero(digits.recurring)) return mpq_class(0);
+    if (exponent.size() <= std::to_string(typedDigits + 40000).size()) return std::nullopt;
+    mpq_class magnitude = 1;
+    if (digits.exponent.sign == Sign::Plus)
+        mpq_mul_2exp(magnitude.get_mpq_t(), magnitude.get_mpq_t(), static_cast<mp_bitcnt_t>(shape.MaxExponent() + 2));
+    else
+        mpq_div_2exp(magnitude.get_mpq_t(), magnitude.get_mpq_t(),
+                     static_cast<mp_bitcnt_t>(-(shape.MinExponent() - shape.precision - 2)));
+    return magnitude;
+}
+
 FloatReport Describe(const Options& options, const StoredFloat& stored)
 {
     const FloatShape shape = ShapeOf(stored.format);
@@ -153,6 +182,22 @@ std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std:
     writing.form = ResultForm::Ratio;
     writing.keeping = Keeping::All;
     const Conversion read = Convert(options.mode, *options.radices, number, writing);
+    if (read.error && read.error->id == MessageId::ExponentTooLarge) {
+        // 1e99999999999999999999 is an infinity, 1e-99999999999999999999 a
+        // zero, whatever the cap: decided from the lengths, no power formed.
+        if (const std::optional<mpq_class> standIn = FarOutside(number, options, shape)) {
+            const FloatRounding rounding = RoundToFloat(read.read.sign, *standIn, request.format, request.rule);
+            FloatReport report = Describe(options, rounding.stored);
+            report.rounded = rounding.rounded;
+            if (*standIn == 0) {
+                report.error = "0";
+                report.errorUlps = "+0";
+            } else {
+                report.range = *standIn > 1 ? FloatRange::Overflow : FloatRange::Underflow;
+            }
+            return report;
+        }
+    }
     if (read.error) return FloatFailure{*read.error, read.errorColumn};
     const mpq_class typedValue = ValueOf(*read.value);
     const Sign sign = typedValue < 0 || (typedValue == 0 && read.read.sign == Sign::Minus) ? Sign::Minus : Sign::Plus;

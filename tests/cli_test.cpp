@@ -1252,6 +1252,19 @@ TEST(CliFloat, ReportsOfKnownValues)
         {"signalling_nan_from_binary_digits",
          {"--float", "binary16", "--bits", "0b0111110000000001"},
          {{"class", "nan"}, {"quiet", false}}},
+        {"x87_unnormal_refused",
+         {"--float", "x87", "--bits", "3FFF0000000000000000"},
+         {{"class", "invalid"}, {"hex_float", nullptr}, {"exact", nullptr}}},
+        // Exponents past the digit cap, decided without the power.
+        {"exponent_past_the_cap_is_infinity",
+         {"--float", "double", "1e9999999999999999999999"},
+         {{"bits", "0x7FF0000000000000"}, {"range", "overflow"}, {"rounded", "up"}, {"error", nullptr}}},
+        {"negative_exponent_past_the_cap_rounded_up",
+         {"--float", "double", "--rounding", "up", "1e-9999999999999999999999"},
+         {{"bits", "0x0000000000000001"}, {"range", "underflow"}}},
+        {"minus_zero_with_an_exponent_past_the_cap",
+         {"--float", "double", "--", "-0e9999999999999999999999"},
+         {{"bits", "0x8000000000000000"}, {"rounded", "exact"}, {"range", "within"}}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
