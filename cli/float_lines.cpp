@@ -108,6 +108,9 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, FloatFail
     line["significand"] = OrNull(r.significand);
     line["hex_float"] = r.hexFloat.empty() ? Json(nullptr) : Json(r.hexFloat);
     line["exact"] = OrNull(r.exact);
+    if (r.exactStopped)
+        line["exact_error"] = {{"code", MessageCode(r.exactStopped->id)},
+                               {"text", MessageText(*r.exactStopped, options.language)}};
     line["numerator"] = OrNull(r.numerator);
     line["denominator"] = OrNull(r.denominator);
     line["error"] = OrNull(r.error);
@@ -151,7 +154,9 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, FloatFai
     const std::string subject = request.input == FloatInput::Bits ? say(ToolLine::FloatBitsOf, {std::string(input), format})
                                                                   : say(ToolLine::FloatAs, {std::string(input), format});
     // An x87 pattern it refuses has no value to show, only its class.
-    const std::string shown = r.exact ? *r.exact : r.hexFloat;
+    const std::string shown = r.exact          ? *r.exact
+                              : r.exactStopped ? r.hexFloat + " (" + MessageText(*r.exactStopped, language) + ")"
+                                               : r.hexFloat;
     out.Write(subject + ": " + (shown.empty() ? how : shown + " (" + how + ")"));
     labelled(ToolLine::FloatLabelBits, r.bits);
     labelled(ToolLine::FloatLabelFields, r.signField + " | " + r.exponentField + " | " + r.significandField);

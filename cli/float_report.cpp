@@ -70,8 +70,9 @@ mpq_class ValueOf(const ExactValue& value)
     return q;
 }
 
-// The value exactly in the options' target radix, or what stopped it.
-std::string ExactIn(const Options& options, const mpq_class& value)
+// The value exactly in the options' target radix, or what stopped it (in
+// an odd radix a float's expansion recurs with a period past any cap).
+std::variant<std::string, Message> ExactIn(const Options& options, const mpq_class& value)
 {
     Options exact = options;
     exact.floating.reset();
@@ -79,7 +80,7 @@ std::string ExactIn(const Options& options, const mpq_class& value)
     exact.writing.form = ResultForm::Exact;
     exact.writing.keeping = Keeping::Result;
     const NumberOutcome outcome = ConvertLine(exact, value.get_str());
-    if (!outcome.HasResult()) return outcome.ErrorText(options.language);
+    if (!outcome.HasResult()) return *outcome.Error();
     const WrittenNumber& written = outcome.conversion.written;
     if (outcome.WholeOnly()) return *written.whole;
     return *written.whole + "." + FractionText(*written.fraction);
@@ -151,7 +152,11 @@ FloatReport Describe(const Options& options, const StoredFloat& stored)
         report.exponent = ScaleOf(stored) + shape.precision - 1;
         if (stored.kind == FloatClass::Subnormal) report.exponent = shape.MinExponent();
     }
-    report.exact = ExactIn(options, *value);
+    std::variant<std::string, Message> exact = ExactIn(options, *value);
+    if (auto* text = std::get_if<std::string>(&exact))
+        report.exact = std::move(*text);
+    else
+        report.exactStopped = std::get<Message>(exact);
     report.numerator = value->get_num().get_str();
     report.denominator = value->get_den().get_str();
     report.shortest = DecimalText(stored.sign, ShortestDecimal(stored));

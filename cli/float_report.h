@@ -31,7 +31,8 @@ struct FloatReport {
     std::optional<std::int64_t> exponent;
     std::string hexFloat;          // C's %a form; empty for an x87 pattern it refuses
     // Of a zero, subnormal or normal:
-    std::optional<std::string> exact;        // in the target radix, or what stopped it
+    std::optional<std::string> exact;        // in the target radix
+    std::optional<Message> exactStopped;     // what kept it from being written there
     std::optional<std::string> numerator;    // the value in lowest terms
     std::optional<std::string> denominator;
     std::optional<std::string> shortest;     // the shortest decimal that reads back

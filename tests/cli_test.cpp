@@ -1241,6 +1241,12 @@ TEST(CliFloat, ReportsOfKnownValues)
         {"read_in_radix_2", {"--float", "double", "--from", "2", "0.1"}, {{"bits", "0x3FE0000000000000"}, {"exact", "0.5"}}},
         {"a_third_in_lowest_terms", {"--float", "single", "1/3"}, {{"bits", "0x3EAAAAAB"}, {"shortest", "0.33333334"}}},
         {"exact_value_in_radix_16", {"--float", "binary32", "--to", "16", "0.1"}, {{"exact", "0.199999A"}}},
+        // In radix 3 a binary fraction recurs with a period far past the cap.
+        {"exact_value_past_the_cap_in_radix_3",
+         {"--float", "binary32", "--to", "3", "0.1"},
+         {{"exact", nullptr},
+          {"exact_error", {{"code", "digit_limit"}, {"text", "The fraction has more digits than --max-digits 1000000"}}},
+          {"bits", "0x3DCCCCCD"}}},
         {"bfloat16_of_a_tenth", {"--float", "bfloat16", "0.1"}, {{"bits", "0x3DCD"}}},
         {"quad_of_a_tenth", {"--float", "quad", "0.1"}, {{"bits", "0x3FFB999999999999999999999999999A"}}},
         {"x87_one_from_its_bits",
