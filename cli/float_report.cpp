@@ -194,11 +194,10 @@ std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std:
             const FloatRounding rounding = RoundToFloat(read.read.sign, *standIn, request.format, request.rule);
             FloatReport report = Describe(options, rounding.stored);
             report.rounded = rounding.rounded;
+            report.range = rounding.range;
             if (*standIn == 0) {
                 report.error = "0";
                 report.errorUlps = "+0";
-            } else {
-                report.range = *standIn > 1 ? FloatRange::Overflow : FloatRange::Underflow;
             }
             return report;
         }
@@ -209,23 +208,13 @@ std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std:
     const FloatRounding rounding = RoundToFloat(sign, abs(typedValue), request.format, request.rule);
     FloatReport report = Describe(options, rounding.stored);
     report.rounded = rounding.rounded;
+    report.range = rounding.range;
     const std::optional<mpq_class> stored = FloatValue(rounding.stored);
     if (stored) {
         const mpq_class error = *stored - typedValue;
         report.error = (error > 0 ? "+" : "") + error.get_str();
         report.errorUlps = Approximately(error / UnitInTheLastPlace(rounding.stored));
     }
-    // IEEE 754's overflow: rounded as if the exponent had no bound, the
-    // value passes the largest finite float, which is where it became an
-    // infinity or is at least 2^(emax + 1). Its underflow: below the
-    // smallest normal, and not held exactly.
-    mpq_class beyond = 1, smallestNormal = 1;
-    mpq_mul_2exp(beyond.get_mpq_t(), beyond.get_mpq_t(), static_cast<mp_bitcnt_t>(shape.MaxExponent() + 1));
-    mpq_div_2exp(smallestNormal.get_mpq_t(), smallestNormal.get_mpq_t(), static_cast<mp_bitcnt_t>(-shape.MinExponent()));
-    if (rounding.stored.kind == FloatClass::Infinity || abs(typedValue) >= beyond)
-        report.range = FloatRange::Overflow;
-    else if (typedValue != 0 && abs(typedValue) < smallestNormal && rounding.rounded != Rounded::Exact)
-        report.range = FloatRange::Underflow;
     return report;
 }
 

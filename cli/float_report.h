@@ -16,9 +16,6 @@
 
 namespace zunabi::cli {
 
-// How the value left the format's range, if it did.
-enum class FloatRange : std::uint8_t { Within, Overflow, Underflow };
-
 struct FloatReport {
     StoredFloat stored;
     std::string bits;              // "0x3FB999999999999A"

@@ -92,8 +92,8 @@ FloatRounding Overflow(FloatFormat format, Sign sign, Rounding rule)
     const bool toInfinity = rule == Rounding::NearestEven || rule == Rounding::NearestAway ||
                             (rule == Rounding::Up && sign == Sign::Plus) ||
                             (rule == Rounding::Down && sign == Sign::Minus);
-    if (toInfinity) return {Infinity(format, sign), Direction(sign, true)};
-    return {Largest(format, sign), Direction(sign, false)};
+    if (toInfinity) return {Infinity(format, sign), Direction(sign, true), FloatRange::Overflow};
+    return {Largest(format, sign), Direction(sign, false), FloatRange::Overflow};
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ FloatRounding RoundToFloat(Sign sign, const mpq_class& magnitude, FloatFormat fo
         // Below half the smallest subnormal: zero, or that subnormal when
         // the rule rounds the magnitude up.
         const bool up = Increments(rule, sign, -1, false);
-        return {Encode(format, sign, up ? mpz_class(1) : mpz_class(0), lowestScale), Direction(sign, up)};
+        return {Encode(format, sign, up ? mpz_class(1) : mpz_class(0), lowestScale), Direction(sign, up),
+                FloatRange::Underflow};
     }
     std::int64_t e = e0;
     {
@@ -145,7 +146,8 @@ FloatRounding RoundToFloat(Sign sign, const mpq_class& magnitude, FloatFormat fo
             if (scale + p - 1 > shape.MaxExponent()) return Overflow(format, sign, rule);
         }
     }
-    return {Encode(format, sign, significand, scale), Direction(sign, up)};
+    return {Encode(format, sign, significand, scale), Direction(sign, up),
+            e < shape.MinExponent() ? FloatRange::Underflow : FloatRange::Within};
 }
 
 StoredFloat FloatFromBits(const mpz_class& bits, FloatFormat format)

@@ -34,9 +34,15 @@ struct StoredFloat {
     mpz_class bits;                   // the whole pattern, sign first
 };
 
+// IEEE 754's exceptions of a rounding: overflow when the value, rounded
+// as if the exponent had no bound, passes the largest finite float;
+// underflow when it is below the smallest normal and not held exactly.
+enum class FloatRange : std::uint8_t { Within, Overflow, Underflow };
+
 struct FloatRounding {
     StoredFloat stored;
     Rounded rounded;
+    FloatRange range = FloatRange::Within;
 };
 
 // sign × magnitude (magnitude >= 0, in lowest terms) rounded to format by
