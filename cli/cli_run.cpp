@@ -3,6 +3,8 @@
 #include "cli/fd_io.h"
 #include "cli/float_lines.h"
 #include "cli/float_report.h"
+#include "cli/guess_lines.h"
+#include "cli/guess_report.h"
 #include "cli/line_writers.h"
 #include "cli/memory_budget.h"
 #include "cli/number_outcome.h"
@@ -79,7 +81,8 @@ public:
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, NumberPlace place)
     {
-        if (options_.floating) return Float(number, place);
+        if (options_.task == Task::Float) return Reported(number, place, ReportFloat, WriteFloatReport);
+        if (options_.task == Task::Guess) return Reported(number, place, ReportGuess, WriteGuess);
         {
             NumberMemory memory;
             try {
@@ -100,24 +103,26 @@ public:
         return out_.Error() == 0;
     }
 
-    // A number's report as a float, or what stopped it.
-    bool Float(std::string_view number, NumberPlace place)
+    // A number's report of its own (as a float, --float; its simplest
+    // fraction, --guess), or what stopped it: report(options, number)
+    // makes it, write(input, report, options, argument, out) says it.
+    template <typename Report, typename Write>
+    bool Reported(std::string_view number, NumberPlace place, Report report, Write write)
     {
         // A blank line of a filter is answered with a blank, and fails nothing.
         if (place.line > 0 && TypedText(number).Text().empty()) {
             if (options_.format == OutputFormat::Json)
-                WriteFloatReport(number, FloatFailure{{MessageId::EmptyNumber, {}}, std::nullopt}, options_, 0, out_);
+                write(number, ReportFailure{{MessageId::EmptyNumber, {}}, std::nullopt}, options_, 0, out_);
             out_.EndLine();
             return out_.Error() == 0;
         }
         try {
-            const std::variant<FloatReport, FloatFailure> report = ReportFloat(options_, number);
-            if (std::holds_alternative<FloatFailure>(report)) failed_ = true;
-            WriteFloatReport(number, report, options_, place.argument, out_);
+            const auto made = report(options_, number);
+            if (std::holds_alternative<ReportFailure>(made)) failed_ = true;
+            write(number, made, options_, place.argument, out_);
         } catch (const std::bad_alloc&) {
             failed_ = true;
-            WriteFloatReport(number, FloatFailure{{MessageId::OutOfMemory, {}}, std::nullopt}, options_, place.argument,
-                             out_);
+            write(number, ReportFailure{{MessageId::OutOfMemory, {}}, std::nullopt}, options_, place.argument, out_);
         }
         out_.EndLine();
         return out_.Error() == 0;

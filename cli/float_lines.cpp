@@ -83,14 +83,14 @@ Json OrNull(const std::optional<T>& value)
     return value ? Json(*value) : Json(nullptr);
 }
 
-void WriteJson(std::string_view input, const std::variant<FloatReport, FloatFailure>& outcome, const Options& options,
+void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFailure>& outcome, const Options& options,
                OutputBuffer& out)
 {
     const FloatRequest& request = *options.floating;
     Json line;
     line["input"] = std::string(input);
     line["format"] = std::string(ShapeOf(request.format).name);
-    if (const auto* failure = std::get_if<FloatFailure>(&outcome)) {
+    if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
         Json said = {{"code", MessageCode(failure->message.id)}, {"text", MessageText(failure->message, options.language)}};
         if (failure->column) said["column"] = *failure->column;
         line["failure"] = std::move(said);
@@ -123,13 +123,13 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, FloatFail
     out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-void WritePlain(std::string_view input, const std::variant<FloatReport, FloatFailure>& outcome, const Options& options,
+void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFailure>& outcome, const Options& options,
                 std::size_t argument, OutputBuffer& out)
 {
     const Language language = options.language;
     const FloatRequest& request = *options.floating;
     const std::string format(ShapeOf(request.format).name);
-    if (const auto* failure = std::get_if<FloatFailure>(&outcome)) {
+    if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
         const std::string text = MessageText(failure->message, language);
         out.Write("error: ");
         out.Write(argument > 0 ? ToolText(ToolLine::OfArgument, {std::to_string(argument), text}, language) : text);
@@ -180,7 +180,7 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, FloatFai
 
 }  // namespace
 
-void WriteFloatReport(std::string_view input, const std::variant<FloatReport, FloatFailure>& report,
+void WriteFloatReport(std::string_view input, const std::variant<FloatReport, ReportFailure>& report,
                       const Options& options, std::size_t argument, OutputBuffer& out)
 {
     if (options.format == OutputFormat::Json)

@@ -13,7 +13,7 @@
 namespace zunabi::cli {
 
 // argument: the number's place among two or more arguments, from 1; else 0.
-void WriteFloatReport(std::string_view input, const std::variant<FloatReport, FloatFailure>& report,
+void WriteFloatReport(std::string_view input, const std::variant<FloatReport, ReportFailure>& report,
                       const Options& options, std::size_t argument, OutputBuffer& out);
 
 }  // namespace zunabi::cli

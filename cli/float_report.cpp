@@ -70,22 +70,6 @@ mpq_class ValueOf(const ExactValue& value)
     return q;
 }
 
-// The value exactly in the options' target radix, or what stopped it (in
-// an odd radix a float's expansion recurs with a period past any cap).
-std::variant<std::string, Message> ExactIn(const Options& options, const mpq_class& value)
-{
-    Options exact = options;
-    exact.floating.reset();
-    exact.radices = RadixPair{kDecimalRadix, options.radices->to, RadixOrigin::Given};
-    exact.writing.form = ResultForm::Exact;
-    exact.writing.keeping = Keeping::Result;
-    const NumberOutcome outcome = ConvertLine(exact, value.get_str());
-    if (!outcome.HasResult()) return *outcome.Error();
-    const WrittenNumber& written = outcome.conversion.written;
-    if (outcome.WholeOnly()) return *written.whole;
-    return *written.whole + "." + FractionText(*written.fraction);
-}
-
 std::optional<mpz_class> PatternOf(std::string_view text, int totalBits)
 {
     int base = 16;
@@ -152,7 +136,7 @@ FloatReport Describe(const Options& options, const StoredFloat& stored)
         report.exponent = ScaleOf(stored) + shape.precision - 1;
         if (stored.kind == FloatClass::Subnormal) report.exponent = shape.MinExponent();
     }
-    std::variant<std::string, Message> exact = ExactIn(options, *value);
+    std::variant<std::string, Message> exact = WrittenValue(options, *value, ResultForm::Exact);
     if (auto* text = std::get_if<std::string>(&exact))
         report.exact = std::move(*text);
     else
@@ -168,16 +152,16 @@ FloatReport Describe(const Options& options, const StoredFloat& stored)
 
 }  // namespace
 
-std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std::string_view number)
+std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std::string_view number)
 {
     const FloatRequest& request = *options.floating;
     const FloatShape shape = ShapeOf(request.format);
     const TypedText typed(number);
-    if (typed.Text().empty()) return FloatFailure{{MessageId::EmptyNumber, {}}, std::nullopt};
+    if (typed.Text().empty()) return ReportFailure{{MessageId::EmptyNumber, {}}, std::nullopt};
     if (request.input == FloatInput::Bits) {
         const std::optional<mpz_class> bits = PatternOf(typed.Text(), shape.TotalBits());
         if (!bits)
-            return FloatFailure{{MessageId::NotABitPattern,
+            return ReportFailure{{MessageId::NotABitPattern,
                                  {std::string(typed.Text()), std::string(shape.name), std::to_string(shape.TotalBits() / 4)}},
                                 std::nullopt};
         return Describe(options, FloatFromBits(*bits, request.format));
@@ -202,7 +186,7 @@ std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std:
             return report;
         }
     }
-    if (read.error) return FloatFailure{*read.error, read.errorColumn};
+    if (read.error) return ReportFailure{*read.error, read.errorColumn};
     const mpq_class typedValue = ValueOf(*read.value);
     const Sign sign = typedValue < 0 || (typedValue == 0 && read.read.sign == Sign::Minus) ? Sign::Minus : Sign::Plus;
     const FloatRounding rounding = RoundToFloat(sign, abs(typedValue), request.format, request.rule);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "cli/report_failure.h"
 #include "floats/float_rounding.h"
 #include "text/messages.h"
 
@@ -42,14 +43,9 @@ struct FloatReport {
     FloatRange range = FloatRange::Within;
 };
 
-struct FloatFailure {
-    Message message;
-    std::optional<std::size_t> column;
-};
-
 // The number read as the options say (any radix with --from, every form the
 // reader takes) and rounded, or with --bits read as a pattern: 0x and hex
 // digits, 0b and binary digits, or exactly the format's count of hex digits.
-std::variant<FloatReport, FloatFailure> ReportFloat(const Options& options, std::string_view number);
+std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std::string_view number);
 
 }  // namespace zunabi::cli

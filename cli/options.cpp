@@ -33,6 +33,7 @@ constexpr std::array kOptions{
     OptionName{kMaxMemoryOption, Takes::Size},  OptionName{"--window", Takes::Nothing},
     OptionName{"--unbounded", Takes::Nothing},  OptionName{"--float", Takes::Format},
     OptionName{"--rounding", Takes::Rule},      OptionName{"--bits", Takes::Nothing},
+    OptionName{"--guess", Takes::Nothing},
     OptionName{"--help", Takes::Nothing},       OptionName{"--version", Takes::Nothing},
 };
 
@@ -187,6 +188,7 @@ private:
         if (option.name == "--unbounded") unbounded_ = true;
         if (option.name == "--lenient") lenient_ = true;
         if (option.name == "--bits") bits_ = true;
+        if (option.name == "--guess") guess_ = true;
         if (option.name == "--ratio") {
             if (options_.writing.form == ResultForm::FirstDigits) return Problem(ToolLine::NotBoth, {"--ratio", kDigitsOption});
             options_.writing.form = ResultForm::Ratio;
@@ -275,6 +277,17 @@ private:
     {
         if (rule_ && !format_) return Problem(ToolLine::NeedsFloat, {"--rounding"});
         if (bits_ && !format_) return Problem(ToolLine::NeedsFloat, {"--bits"});
+        if (guess_) {
+            // The guess is written as P/Q and in full; the reading is the any-size one.
+            for (const auto& [given, name] : {std::pair{format_.has_value(), "--float"}, std::pair{window_, "--window"},
+                                              std::pair{lenient_, "--lenient"},
+                                              std::pair{options_.writing.form == ResultForm::Ratio, "--ratio"},
+                                              std::pair{options_.writing.form == ResultForm::FirstDigits, kDigitsOption},
+                                              std::pair{options_.explain != Explain::None, "--explain"}})
+                if (given) return Problem(ToolLine::NotBoth, {"--guess", name});
+            options_.task = Task::Guess;
+            return std::nullopt;
+        }
         if (format_) {
             // A float's report has its own lines; the value is written exactly.
             for (const auto& [given, name] : {std::pair{window_, "--window"}, std::pair{lenient_, "--lenient"},
@@ -282,6 +295,7 @@ private:
                                               std::pair{options_.writing.form == ResultForm::FirstDigits, kDigitsOption},
                                               std::pair{options_.explain != Explain::None, "--explain"}})
                 if (given) return Problem(ToolLine::NotBoth, {"--float", name});
+            options_.task = Task::Float;
             options_.floating = FloatRequest{*format_, rule_.value_or(Rounding::NearestEven),
                                              bits_ ? FloatInput::Bits : FloatInput::Value};
             return std::nullopt;
@@ -349,6 +363,7 @@ private:
     bool unbounded_ = false;
     bool lenient_ = false;
     bool bits_ = false;
+    bool guess_ = false;
     std::optional<FloatFormat> format_;
     std::optional<Rounding> rule_;
     std::optional<std::uint64_t> maxDigits_;

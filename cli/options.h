@@ -56,7 +56,13 @@ struct FloatRequest {
     FloatInput input = FloatInput::Value;
 };
 
+// What is done with each number: converted, shown as a float stores it
+// (--float), or taken as rounded and given the simplest fraction that
+// rounds to it (--guess).
+enum class Task : std::uint8_t { Convert, Float, Guess };
+
 struct Options {
+    Task task = Task::Convert;
     // --to N alone converts decimal to N, --from M alone M to decimal, both
     // together M to N.
     std::optional<GivenRadix> from;
@@ -76,7 +82,7 @@ struct Options {
     // physical memory.
     std::optional<std::uint64_t> memory;
     std::optional<std::string> memoryText;  // as given, for the messages
-    std::optional<FloatRequest> floating;   // with --float
+    std::optional<FloatRequest> floating;   // of Task::Float
 };
 
 // The language of the messages, as command-line tools choose it: the first

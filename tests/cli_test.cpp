@@ -1391,3 +1391,78 @@ TEST(CliFloat, CompletedFormatsAreTaken)
 }
 
 }  // namespace
+
+namespace {
+
+// A number taken as rounded at its last digit: the simplest fraction that
+// rounds to it, with its expansion, as people check them by hand.
+TEST(CliGuess, SimplestFractionsBehindRoundedNumbers)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {"a_sixth_past_twenty", {"20.8333333"}, "125/6 = 20.8'3"},
+        {"a_seventh", {"0.142857"}, "1/7 = 0.'142857"},
+        {"a_third", {"0.3333"}, "1/3 = 0.'3"},
+        {"an_integer_is_itself", {"5"}, "5"},
+        {"ends_excluded_so_0_2_is_a_fifth", {"0.2"}, "1/5 = 0.2"},
+        {"negative", {"--", "-0.6667"}, "-2/3 = -0.'6"},
+        {"recurring_as_typed_is_exact", {"0.'3"}, "1/3 = 0.'3"},
+        {"p_over_q_is_exact_in_lowest_terms", {"2/14"}, "1/7 = 0.'142857"},
+        {"read_in_radix_16_written_in_decimal", {"--from", "16", "0.5555"}, "1/3 = 0.'3"},
+        {"written_in_radix_16", {"--to", "16", "0.6667"}, "2/3 = 0.'A"},
+        {"exponent_moves_the_last_place", {"6.667e-1"}, "2/3 = 0.'6"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "--guess");
+        const CliRun run = RunCliProcess(args, English());
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out, std::string(c.line) + "\n") << c.name;
+    }
+    const CliRun pi = RunCliProcess({"--guess", "3.14159"}, English());
+    EXPECT_TRUE(pi.out.starts_with("355/113 = 3.'14159292035398230088495575221238938053097345132743362831858407079646017699115044247787610619469026548672566"))
+        << pi.out;
+}
+
+TEST(CliGuess, JsonGivesTheFractionAndTheInterval)
+{
+    const CliRun run = RunCliProcess({"--guess", "--json", "20.8333333", "0.'3", "1y"}, English());
+    EXPECT_EQ(run.status, 1);
+    const std::vector<Json> lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_EQ(lines[0]["guess"], Json({{"p", "125"},
+                                       {"q", "6"},
+                                       {"low", "83333333/4000000"},
+                                       {"high", "416666667/20000000"},
+                                       {"ratio", "125/6"},
+                                       {"expansion", "20.8'3"}}));
+    EXPECT_EQ(lines[1]["guess"]["low"], nullptr);
+    EXPECT_EQ(lines[1]["guess"]["p"], "1");
+    EXPECT_EQ(lines[2]["failure"]["code"], "unusable_character");
+    EXPECT_EQ(lines[2]["failure"]["column"], 2);
+}
+
+TEST(CliGuess, FiltersAndMistakes)
+{
+    const CliRun filter = RunCliProcess({"--guess"}, English("0.5\n\nx\n1.5\n"));
+    EXPECT_EQ(filter.status, 1);
+    EXPECT_EQ(filter.out, "1/2 = 0.5\n\nerror: x cannot be used at column 1\n3/2 = 1.5\n");
+    for (const auto& [option, said] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--float", "double"}, "give --guess or --float, not both"},
+             {{"--window"}, "give --guess or --window, not both"},
+             {{"--ratio"}, "give --guess or --ratio, not both"},
+             {{"--digits", "3"}, "give --guess or --digits, not both"},
+         }) {
+        std::vector<std::string> args = option;
+        args.insert(args.begin(), "--guess");
+        args.push_back("0.5");
+        const CliRun run = RunCliProcess(args, English());
+        EXPECT_EQ(run.status, 2) << said;
+        EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace

@@ -22,7 +22,7 @@ zunabi_core_suite(window_model_test SOURCES whole_number_test.cpp recurring_frac
                   LIBS zunabi::window_model)
 zunabi_core_suite(fields_test SOURCES conversion_commands_test.cpp window_errors_test.cpp LIBS zunabi::fields)
 zunabi_core_suite(any_size_test SOURCES any_size_test.cpp dyadic_digits_test.cpp word_conversion_test.cpp
-                  literal_test.cpp LIBS zunabi::any_size zunabi::big_reference)
+                  literal_test.cpp simplest_fraction_test.cpp LIBS zunabi::any_size zunabi::big_reference)
 zunabi_core_suite(property_test SOURCES property_test.cpp LIBS zunabi::fields zunabi::reference)
 zunabi_core_suite(exact_values_test SOURCES exact_values_test.cpp
                   LIBS zunabi::fields zunabi::any_size zunabi::reference zunabi::big_reference)

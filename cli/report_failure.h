@@ -1,0 +1,17 @@
+// What stopped a number's report (--float, --guess): the error, and the
+// column of the character it names.
+#pragma once
+
+#include "text/messages.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace zunabi::cli {
+
+struct ReportFailure {
+    Message message;
+    std::optional<std::size_t> column;
+};
+
+}  // namespace zunabi::cli
