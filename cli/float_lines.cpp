@@ -83,6 +83,45 @@ Json OrNull(const std::optional<T>& value)
     return value ? Json(*value) : Json(nullptr);
 }
 
+std::string_view DecidedCode(Decided decided)
+{
+    switch (decided) {
+    case Decided::Zero:
+        return "zero";
+    case Decided::Exact:
+        return "exact";
+    case Decided::ByBits:
+        return "bits";
+    case Decided::FarBelow:
+        return "far_below";
+    case Decided::FarAbove:
+        break;
+    }
+    return "far_above";
+}
+
+Json WorkingJson(const FloatWorking& working)
+{
+    Json said;
+    if (!working.steps) {
+        said["lines"] = working.lines;
+        return said;
+    }
+    const RoundingSteps& steps = *working.steps;
+    said["decided"] = std::string(DecidedCode(steps.decided));
+    const bool bits = steps.decided == Decided::Exact || steps.decided == Decided::ByBits;
+    said["leading"] = steps.decided == Decided::Zero ? Json(nullptr) : Json(steps.leading);
+    said["last"] = bits ? Json(steps.last) : Json(nullptr);
+    said["kept"] = OrNull(working.kept);
+    said["rounding_bit"] = bits ? Json(steps.roundingBit ? 1 : 0) : Json(nullptr);
+    said["sticky"] = OrNull(working.sticky);
+    said["sticky_set"] = bits ? Json(steps.sticky) : Json(nullptr);
+    said["incremented"] = steps.incremented;
+    said["carried"] = steps.carried;
+    said["lines"] = working.lines;
+    return said;
+}
+
 void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFailure>& outcome, const Options& options,
                OutputBuffer& out)
 {
@@ -120,6 +159,7 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFai
     line["shortest"] = OrNull(r.shortest);
     line["below"] = OrNull(r.below);
     line["above"] = OrNull(r.above);
+    if (r.working) line["working"] = WorkingJson(*r.working);
     out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
@@ -176,6 +216,16 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
     if (r.shortest) labelled(ToolLine::FloatLabelShortest, *r.shortest);
     if (r.below) labelled(ToolLine::FloatLabelBelow, *r.below);
     if (r.above) labelled(ToolLine::FloatLabelAbove, *r.above);
+    if (r.working) {
+        out.EndLine();
+        out.Write("  " +
+                  say(request.input == FloatInput::Bits ? ToolLine::FloatLabelReading : ToolLine::FloatLabelWorking) +
+                  ":");
+        for (const std::string& said : r.working->lines) {
+            out.EndLine();
+            out.Write("    " + said);
+        }
+    }
 }
 
 }  // namespace

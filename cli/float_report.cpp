@@ -164,7 +164,9 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std
             return ReportFailure{{MessageId::NotABitPattern,
                                  {std::string(typed.Text()), std::string(shape.name), std::to_string(shape.TotalBits() / 4)}},
                                 std::nullopt};
-        return Describe(options, FloatFromBits(*bits, request.format));
+        FloatReport report = Describe(options, FloatFromBits(*bits, request.format));
+        if (options.explain != Explain::None) report.working = ExplainBits(number, report.stored, options.language);
+        return report;
     }
     // Read as P/Q: the value is all that is kept of it.
     Writing writing;
@@ -179,6 +181,8 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std
             FloatReport report = Describe(options, rounding.stored);
             report.rounded = rounding.rounded;
             report.range = rounding.range;
+            if (options.explain != Explain::None)
+                report.working = ExplainRounding(number, read.read.sign, *standIn, rounding, request.rule, options.language);
             if (*standIn == 0) {
                 report.error = "0";
                 report.errorUlps = "+0";
@@ -193,6 +197,8 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std
     FloatReport report = Describe(options, rounding.stored);
     report.rounded = rounding.rounded;
     report.range = rounding.range;
+    if (options.explain != Explain::None)
+        report.working = ExplainRounding(number, sign, abs(typedValue), rounding, request.rule, options.language);
     const std::optional<mpq_class> stored = FloatValue(rounding.stored);
     if (stored) {
         const mpq_class error = *stored - typedValue;

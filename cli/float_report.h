@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/options.h"
+#include "cli/float_working.h"
 #include "cli/report_failure.h"
 #include "floats/float_rounding.h"
 #include "text/messages.h"
@@ -41,6 +42,7 @@ struct FloatReport {
     std::optional<std::string> error;        // stored - typed, p/q
     std::optional<std::string> errorUlps;    // the same in units in the last place
     FloatRange range = FloatRange::Within;
+    std::optional<FloatWorking> working;     // with --explain, of a value rounded
 };
 
 // The number read as the options say (any radix with --from, every form the

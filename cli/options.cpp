@@ -37,16 +37,6 @@ constexpr std::array kOptions{
     OptionName{"--help", Takes::Nothing},       OptionName{"--version", Takes::Nothing},
 };
 
-// The rules --rounding names, in IEEE 754's order.
-struct RuleName {
-    std::string_view name;
-    Rounding rule;
-};
-constexpr std::array kRules{
-    RuleName{"nearest-even", Rounding::NearestEven}, RuleName{"nearest-away", Rounding::NearestAway},
-    RuleName{"up", Rounding::Up}, RuleName{"down", Rounding::Down}, RuleName{"zero", Rounding::Zero},
-};
-
 std::string FormatList()
 {
     std::string list;
@@ -57,7 +47,7 @@ std::string FormatList()
 std::string RuleList()
 {
     std::string list;
-    for (const RuleName& rule : kRules) list += (list.empty() ? "" : ", ") + std::string(rule.name);
+    for (const Rounding rule : Roundings()) list += (list.empty() ? "" : ", ") + std::string(RoundingName(rule));
     return list;
 }
 
@@ -257,9 +247,8 @@ private:
         if (rule_) return Problem(ToolLine::OnlyOnce, {option.name});
         const std::optional<std::string> value = ValueOf(option);
         if (!value) return Problem(ToolLine::NeedsRule, {option.name, RuleList()});
-        const auto named = std::find_if(kRules.begin(), kRules.end(), [&](const RuleName& r) { return r.name == *value; });
-        if (named == kRules.end()) return Problem(ToolLine::NotARule, {*value, RuleList()});
-        rule_ = named->rule;
+        rule_ = RoundingNamed(*value);
+        if (!rule_) return Problem(ToolLine::NotARule, {*value, RuleList()});
         return std::nullopt;
     }
 
@@ -292,8 +281,7 @@ private:
             // A float's report has its own lines; the value is written exactly.
             for (const auto& [given, name] : {std::pair{window_, "--window"}, std::pair{lenient_, "--lenient"},
                                               std::pair{options_.writing.form == ResultForm::Ratio, "--ratio"},
-                                              std::pair{options_.writing.form == ResultForm::FirstDigits, kDigitsOption},
-                                              std::pair{options_.explain != Explain::None, "--explain"}})
+                                              std::pair{options_.writing.form == ResultForm::FirstDigits, kDigitsOption}})
                 if (given) return Problem(ToolLine::NotBoth, {"--float", name});
             options_.task = Task::Float;
             options_.floating = FloatRequest{*format_, rule_.value_or(Rounding::NearestEven),

@@ -1,11 +1,17 @@
 #include "floats/float_rounding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace zunabi {
 
 namespace {
+
+constexpr std::array kRoundings = {Rounding::NearestEven, Rounding::NearestAway, Rounding::Up, Rounding::Down,
+                                   Rounding::Zero};
+constexpr std::array<std::string_view, kRoundings.size()> kRoundingNames = {"nearest-even", "nearest-away", "up",
+                                                                            "down", "zero"};
 
 mpz_class PowerOfTwo(std::int64_t exponent)
 {
@@ -87,34 +93,45 @@ Rounded Direction(Sign sign, bool larger)
 }
 
 // Past the largest finite float: infinity or that float, as the rule goes.
-FloatRounding Overflow(FloatFormat format, Sign sign, Rounding rule)
+FloatRounding Overflow(FloatFormat format, Sign sign, Rounding rule, const RoundingSteps& steps)
 {
     const bool toInfinity = rule == Rounding::NearestEven || rule == Rounding::NearestAway ||
                             (rule == Rounding::Up && sign == Sign::Plus) ||
                             (rule == Rounding::Down && sign == Sign::Minus);
-    if (toInfinity) return {Infinity(format, sign), Direction(sign, true), FloatRange::Overflow};
-    return {Largest(format, sign), Direction(sign, false), FloatRange::Overflow};
+    if (toInfinity) return {Infinity(format, sign), Direction(sign, true), FloatRange::Overflow, steps};
+    return {Largest(format, sign), Direction(sign, false), FloatRange::Overflow, steps};
 }
 
 }  // namespace
+
+std::span<const Rounding> Roundings() { return kRoundings; }
+
+std::string_view RoundingName(Rounding rule) { return kRoundingNames.at(static_cast<std::size_t>(rule)); }
+
+std::optional<Rounding> RoundingNamed(std::string_view name)
+{
+    for (const Rounding rule : kRoundings)
+        if (RoundingName(rule) == name) return rule;
+    return std::nullopt;
+}
 
 FloatRounding RoundToFloat(Sign sign, const mpq_class& magnitude, FloatFormat format, Rounding rule)
 {
     const FloatShape shape = ShapeOf(format);
     const mpz_class& n = magnitude.get_num();
     const mpz_class& d = magnitude.get_den();
-    if (n == 0) return {Assemble(format, sign, FloatClass::Zero, 0, 0), Rounded::Exact};
+    if (n == 0) return {Assemble(format, sign, FloatClass::Zero, 0, 0), Rounded::Exact, FloatRange::Within, {Decided::Zero}};
     const std::int64_t p = shape.precision;
     // floor(log2 of the magnitude) is e0 or e0 - 1.
     const std::int64_t e0 = BitLength(n) - BitLength(d);
-    if (e0 - 1 > shape.MaxExponent()) return Overflow(format, sign, rule);
+    if (e0 - 1 > shape.MaxExponent()) return Overflow(format, sign, rule, {Decided::FarAbove, e0 - 1});
     const std::int64_t lowestScale = shape.MinExponent() - (p - 1);
     if (e0 < lowestScale - 1) {
         // Below half the smallest subnormal: zero, or that subnormal when
         // the rule rounds the magnitude up.
         const bool up = Increments(rule, sign, -1, false);
         return {Encode(format, sign, up ? mpz_class(1) : mpz_class(0), lowestScale), Direction(sign, up),
-                FloatRange::Underflow};
+                FloatRange::Underflow, {Decided::FarBelow, e0 + 1}};
     }
     std::int64_t e = e0;
     {
@@ -125,7 +142,7 @@ FloatRounding RoundToFloat(Sign sign, const mpq_class& magnitude, FloatFormat fo
             a <<= static_cast<mp_bitcnt_t>(-e0);
         if (a < b) --e;
     }
-    if (e > shape.MaxExponent()) return Overflow(format, sign, rule);
+    if (e > shape.MaxExponent()) return Overflow(format, sign, rule, {Decided::FarAbove, e});
     std::int64_t scale = std::max(e, shape.MinExponent()) - (p - 1);
     mpz_class numerator = n, denominator = d;
     if (scale >= 0)
@@ -134,20 +151,27 @@ FloatRounding RoundToFloat(Sign sign, const mpq_class& magnitude, FloatFormat fo
         numerator <<= static_cast<mp_bitcnt_t>(-scale);
     mpz_class significand, remainder;
     mpz_tdiv_qr(significand.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
-    if (remainder == 0) return {Encode(format, sign, significand, scale), Rounded::Exact};
+    RoundingSteps steps{Decided::Exact, e, scale};
+    if (remainder == 0) return {Encode(format, sign, significand, scale), Rounded::Exact, FloatRange::Within, steps};
+    steps.decided = Decided::ByBits;
     remainder <<= 1;
-    const int half = cmp(remainder, denominator) < 0 ? -1 : cmp(remainder, denominator) > 0 ? 1 : 0;
-    const bool up = Increments(rule, sign, half, mpz_odd_p(significand.get_mpz_t()) != 0);
+    const int half = cmp(remainder, denominator);
+    steps.roundingBit = half >= 0;
+    // Below the rounding bit is nothing only when what was cut is exactly half.
+    steps.sticky = half != 0;
+    const bool up = Increments(rule, sign, half < 0 ? -1 : half > 0 ? 1 : 0, mpz_odd_p(significand.get_mpz_t()) != 0);
+    steps.incremented = up;
     if (up) {
         ++significand;
         if (significand == PowerOfTwo(p)) {
+            steps.carried = true;
             significand >>= 1;
             ++scale;
-            if (scale + p - 1 > shape.MaxExponent()) return Overflow(format, sign, rule);
+            if (scale + p - 1 > shape.MaxExponent()) return Overflow(format, sign, rule, steps);
         }
     }
     return {Encode(format, sign, significand, scale), Direction(sign, up),
-            e < shape.MinExponent() ? FloatRange::Underflow : FloatRange::Within};
+            e < shape.MinExponent() ? FloatRange::Underflow : FloatRange::Within, steps};
 }
 
 StoredFloat FloatFromBits(const mpz_class& bits, FloatFormat format)

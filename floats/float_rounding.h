@@ -10,12 +10,21 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace zunabi {
 
 // IEEE 754's rules: to nearest with ties to even or away from zero, toward
 // +infinity (Up), toward -infinity (Down), toward zero.
 enum class Rounding : std::uint8_t { NearestEven, NearestAway, Up, Down, Zero };
+
+// Every rule, in the order above; a rule's name as zunabi-cli names it
+// ("nearest-even", "nearest-away", "up", "down", "zero"), and the rule a
+// name stands for.
+std::span<const Rounding> Roundings();
+std::string_view RoundingName(Rounding rule);
+std::optional<Rounding> RoundingNamed(std::string_view name);
 
 // Invalid: an x87 pattern no x87 produces or reads (an unnormal, a
 // pseudo-infinity, a pseudo-NaN).
@@ -39,10 +48,34 @@ struct StoredFloat {
 // underflow when it is below the smallest normal and not held exactly.
 enum class FloatRange : std::uint8_t { Within, Overflow, Underflow };
 
+// How a rounding was decided: nothing to decide (a zero; every bit kept),
+// by the bits cut off, or from the numbers' lengths alone, the
+// magnitude far below half the smallest subnormal or far past the largest
+// finite float.
+enum class Decided : std::uint8_t { Zero, Exact, ByBits, FarBelow, FarAbove };
+
+// The steps of a rounding, for its working. Of Exact and ByBits: the
+// magnitude is at least 2^leading and below 2^(leading + 1); the bits kept
+// go down to 2^last (fewer than the precision below the smallest normal);
+// the rounding bit is the one at 2^(last - 1), the sticky bits all those
+// below it; incremented: the rule took the kept bits + 1, carried: which
+// carried out of the top into the next binade. Of FarBelow and FarAbove:
+// the magnitude is below 2^leading, or at least 2^leading.
+struct RoundingSteps {
+    Decided decided = Decided::Exact;
+    std::int64_t leading = 0;
+    std::int64_t last = 0;
+    bool roundingBit = false;
+    bool sticky = false;
+    bool incremented = false;
+    bool carried = false;
+};
+
 struct FloatRounding {
     StoredFloat stored;
     Rounded rounded;
     FloatRange range = FloatRange::Within;
+    RoundingSteps steps = {};
 };
 
 // sign × magnitude (magnitude >= 0, in lowest terms) rounded to format by

@@ -1466,3 +1466,119 @@ TEST(CliGuess, FiltersAndMistakes)
 }
 
 }  // namespace
+
+namespace {
+
+// The working of a rounding: the facts it states, for a case of each
+// choice the rules make, and the sentence that states that choice.
+TEST(CliFloatWorking, EachChoiceOfTheRules)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        Json facts;         // the keys of "working" checked
+        const char* choice;  // a line of the working
+    } cases[] = {
+        {"a_tenth_above_half_goes_up",
+         {"--float", "double", "0.1"},
+         {{"decided", "bits"}, {"leading", -4}, {"last", -56}, {"kept", "1.1001100110011001100110011001100110011001100110011001"},
+          {"rounding_bit", 1}, {"sticky", "00110011…"}, {"sticky_set", true}, {"incremented", true}, {"carried", false}},
+         "nearest-even: the float above is the nearer, so 1 is added to the bits kept"},
+        {"tie_with_last_bit_zero_stays",
+         {"--float", "half", "2049"},
+         {{"kept", "1.0000000000"}, {"rounding_bit", 1}, {"sticky_set", false}, {"incremented", false}},
+         "nearest-even: a tie goes to the float whose last bit is 0; the last bit kept is 0, so the bits stay as they are"},
+        {"tie_with_last_bit_one_goes_up",
+         {"--float", "half", "2051"},
+         {{"kept", "1.0000000001"}, {"incremented", true}},
+         "nearest-even: a tie goes to the float whose last bit is 0; the last bit kept is 1, so 1 is added"},
+        {"tie_away", {"--float", "half", "--rounding", "nearest-away", "2049"}, {{"incremented", true}},
+         "nearest-away: a tie goes away from zero, so 1 is added"},
+        {"below_half_stays", {"--float", "half", "65504.5"}, {{"rounding_bit", 0}, {"incremented", false}},
+         "The rounding bit is 0, so what is cut off is less than half a unit in the last place (2^4)"},
+        {"carry_past_the_largest_is_infinity",
+         {"--float", "half", "65520"},
+         {{"kept", "1.1111111111"}, {"incremented", true}, {"carried", true}},
+         "nearest-even: past the largest finite float, it becomes ∞ (an overflow)"},
+        {"toward_zero_cuts_a_tie_at_the_top", {"--float", "half", "--rounding", "zero", "65520"}, {{"incremented", false}},
+         "zero: toward zero, so the value is cut and the bits stay as they are"},
+        {"down_adds_to_a_negative_magnitude", {"--float", "double", "--rounding", "down", "--", "-0.1"},
+         {{"incremented", true}}, "down: toward −∞; the value is negative, so 1 is added to its magnitude"},
+        {"up_cuts_a_negative_magnitude", {"--float", "double", "--rounding", "up", "--", "-0.1"},
+         {{"incremented", false}},
+         "up: toward +∞; the value is negative, so its magnitude is cut and the bits stay as they are"},
+        {"exact_cuts_nothing", {"--float", "double", "0.5"}, {{"decided", "exact"}, {"kept", "1." + std::string(52, '0')}},
+         "Every bit below them is 0, so the value is held exactly"},
+        {"subnormal_keeps_fewer_bits", {"--float", "half", "3e-7"}, {{"decided", "bits"}, {"leading", -22}, {"last", -24}},
+         "binary16 has no exponent below -14, so it keeps the bits down to 2^-24 only, 3 of them (a subnormal):"},
+        {"far_below_is_decided_from_the_lengths", {"--float", "double", "1e-400"},
+         {{"decided", "far_below"}, {"kept", nullptr}},
+         "nearest-even: it becomes the zero of its sign (an underflow)"},
+        {"far_above_is_decided_from_the_lengths", {"--float", "double", "--rounding", "zero", "1e400"},
+         {{"decided", "far_above"}}, "zero: past the largest finite float, which this rule keeps (an overflow)"},
+        {"zero", {"--float", "double", "0"}, {{"decided", "zero"}, {"leading", nullptr}},
+         "The value is 0: it is stored as the zero of its sign"},
+        {"bits_of_a_tenth_read", {"--float", "double", "--bits", "3FB999999999999A"}, Json::object(),
+         "The exponent bits 01111111011 are 1019; less the bias 1023, the exponent is -4"},
+        {"bits_of_a_subnormal_read", {"--float", "half", "--bits", "0x0001"}, Json::object(),
+         "The value is 0.0000000001 × 2^-14 = 1/16777216"},
+        {"bits_of_a_signalling_nan_read", {"--float", "half", "--bits", "0x7C01"}, Json::object(),
+         "The significand bits are not all 0: a NaN, and its first bit is 0: a signalling NaN"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--json", "--explain"});
+        const CliRun run = RunCliProcess(args, English());
+        EXPECT_EQ(run.status, 0) << c.name << "\n" << run.err;
+        const std::vector<Json> lines = JsonLines(run.out);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        const Json& working = lines[0]["working"];
+        for (const auto& [key, value] : c.facts.items()) EXPECT_EQ(working[key], value) << c.name << " " << key;
+        const Json& said = working["lines"];
+        EXPECT_NE(std::find(said.begin(), said.end(), Json(c.choice)), said.end()) << c.name << "\n" << said.dump(1);
+        // The plain lines say the same, under their label.
+        std::vector<std::string> plain = c.args;
+        plain.insert(plain.begin(), "--explain");
+        const CliRun text = RunCliProcess(plain, English());
+        EXPECT_NE(text.out.find(std::string("\n    ") + c.choice + "\n"), std::string::npos) << c.name << "\n" << text.out;
+    }
+    const CliRun japanese = RunCliProcess({"--float", "double", "--explain", "0.1"});
+    EXPECT_NE(japanese.out.find("  丸めの過程:\n    0.1 を binary64（仮数 53 ビット、正規化数の指数 -1022 から 1023）に丸めます:\n"),
+              std::string::npos)
+        << japanese.out;
+    EXPECT_NE(japanese.out.find("    nearest-even: 近いのは上の数なので、残すビットに 1 を足します\n"), std::string::npos);
+}
+
+// Over decimals of every size, the working's bits and choice agree with
+// the float stored, which agrees with strtod: the kept bits plus what the
+// rule added are its significand, and to nearest it added one exactly
+// when the rounding bit was set and a sticky bit or the last bit was.
+TEST(CliFloatWorking, AgreesWithTheStoredFloat)
+{
+    zunabi::testing_support::Generator gen(1217);
+    std::string input;
+    for (int k = 0; k < 400; ++k)
+        input += gen.Digits(10, 1 + gen.Below(20)) + "e" + std::to_string(static_cast<long>(gen.Below(660)) - 340) + "\n";
+    for (const char* format : {"binary64", "binary16"}) {
+        const CliRun run = RunCliProcess({"--json", "--explain", "--float", format}, English(input));
+        ASSERT_EQ(run.status, 0);
+        for (const Json& line : JsonLines(run.out)) {
+            const Json& w = line["working"];
+            if (w["decided"] != "bits" && w["decided"] != "exact") continue;
+            std::string kept = w["kept"];
+            kept.erase(1, 1);  // the point
+            const mpz_class bits(kept, 2), significand(line["significand"].get<std::string>().substr(2), 16);
+            const bool added = w["incremented"];
+            if (w["carried"] == true) {
+                EXPECT_EQ(bits + 1, significand * 2) << line["input"];
+            } else if (line["class"] != "infinity") {
+                EXPECT_EQ(bits + (added ? 1 : 0), significand) << line["input"];
+            }
+            const bool odd = kept.back() == '1';
+            EXPECT_EQ(added, w["rounding_bit"] == 1 && (w["sticky_set"] == true || odd)) << line["input"];
+            EXPECT_EQ(w["decided"] == "exact", line["rounded"] == "exact") << line["input"];
+        }
+    }
+}
+
+}  // namespace

@@ -25,7 +25,8 @@ constexpr std::string_view kHelpJapanese =
     "  --digits N       小数部を最初の N 桁だけ書き、続くときは後に … をつける\n"
     "  --explain[=all]  結果の後に計算の過程を示す: 整数部の割り算、分数として\n"
     "                   読んだ小数部、筆算（最初の行、循環の始まり、最後の行。\n"
-    "                   =all ではすべての行）、終わるか循環するかとその理由\n"
+    "                   =all ではすべての行）、終わるか循環するかとその理由。\n"
+    "                   --float では丸めの過程\n"
     "  --strict         注意を出す数（--lenient、--window）を誤りとして止める\n"
     "  --lenient        使えない文字は注意にとどめ、その手前までを読む（ウィンドウ版と同じ）\n"
     "  --json           一行ごとに JSON オブジェクトを一つ書く。注意と誤りには変わらないコードがつく\n"
@@ -76,7 +77,7 @@ constexpr std::string_view kHelpEnglish =
     "                   divisions, the fraction read as a ratio, the long\n"
     "                   division (its first rows, the start of the cycle and\n"
     "                   the last rows; =all: every row) and why it ends or\n"
-    "                   recurs\n"
+    "                   recurs; with --float, how the value was rounded\n"
     "  --strict         a notice (with --lenient or --window) stops its number\n"
     "                   as an error does\n"
     "  --lenient        a character that cannot be used gives a notice, and the\n"
@@ -173,6 +174,8 @@ constexpr std::array kLines{
     Entry{ToolLine::FloatLabelShortest, "同じビットに読める最短の 10 進数", "shortest decimal that reads back"},
     Entry{ToolLine::FloatLabelBelow, "すぐ下の数", "next below"},
     Entry{ToolLine::FloatLabelAbove, "すぐ上の数", "next above"},
+    Entry{ToolLine::FloatLabelWorking, "丸めの過程", "how it was rounded"},
+    Entry{ToolLine::FloatLabelReading, "ビットの読み方", "how the bits are read"},
     Entry{ToolLine::FloatBiased, "（バイアスつき {0}）", " (biased {0})"},
     Entry{ToolLine::FloatZero, "ゼロ", "zero"},
     Entry{ToolLine::FloatSubnormal, "非正規化数", "subnormal"},

@@ -56,6 +56,8 @@ enum class ToolLine : std::uint8_t {
     FloatLabelShortest,
     FloatLabelBelow,
     FloatLabelAbove,
+    FloatLabelWorking,
+    FloatLabelReading,
     FloatBiased,      // {0}: the biased exponent
     FloatZero,
     FloatSubnormal,

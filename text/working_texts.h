@@ -76,6 +76,51 @@ enum class WorkingLine : std::uint8_t {
     PeriodByPower,
     // {0}^{1} ≡ 1 mod {2}; {3}: the primes of the period; {4}: the period (a count).
     PeriodByOrder,
+    // How a value was rounded to a float (zunabi-cli --float --explain);
+    // a rule ({0} of the choices) is named as --rounding names it.
+    FloatRoundingOf,     // {0}: the number, {1}: the format, {2}: its precision, {3}, {4}: its normal exponents
+    FloatZeroValue,
+    FloatLeading,        // {0}: the leading 1's exponent, {1}: that + 1
+    FloatKeepsNormal,    // {0}: the format, {1}: its precision, {2}: the last place kept
+    FloatKeepsSubnormal, // {0}: the format, {1}: its least normal exponent, {2}: the last place kept, {3}: the bits kept
+    FloatBits,           // {0}: the bits kept, {1}: the rounding bit, {2}: the sticky bits
+    FloatBitsLegend,
+    FloatNothingCut,
+    FloatCutBelowHalf,   // {0}: half a unit's place
+    FloatCutHalf,        // {0}: the same
+    FloatCutAboveHalf,   // {0}: the same
+    FloatNearerAbove,
+    FloatNearerBelow,
+    FloatTieLastOne,
+    FloatTieLastZero,
+    FloatTieAway,
+    FloatUpPositive,
+    FloatUpNegative,
+    FloatDownNegative,
+    FloatDownPositive,
+    FloatTowardZero,
+    FloatCarry,          // {0}: the leading 1's new exponent
+    FloatStored,         // {0}: the significand in binary, {1}: its exponent, {2}: the hex float
+    FloatFarAbove,       // {0}: the magnitude is at least 2^{0}, {1}: every finite float is below 2^{1}
+    FloatFarBelow,       // {0}: the magnitude is below 2^{0}, {1}: the smallest subnormal's exponent
+    FloatFarBelowZero,   // {0}: the rule
+    FloatFarBelowSmallest,  // {0}: the rule, {1}: the smallest subnormal's exponent
+    FloatOverflowInfinity,  // {0}: the rule
+    FloatOverflowLargest,   // {0}: the rule
+    // How a bit pattern is read (zunabi-cli --float --bits --explain).
+    FloatReadBits,       // {0}: the pattern, {1}: the format, {2}, {3}: the exponent's and the significand's widths
+    FloatSignPlus,
+    FloatSignMinus,
+    FloatExponentNormal, // {0}: the exponent's bits, {1}: their value, {2}: the bias, {3}: the exponent
+    FloatExponentZero,   // {0}: the least normal exponent
+    FloatExponentOnes,
+    FloatSignificandImplied,  // {0}: the significand's bits, {1}: with the leading 1 put before them
+    FloatSignificandStored,   // {0}: the significand's bits, the integer bit first
+    FloatInfinityBits,
+    FloatNaNQuiet,
+    FloatNaNSignalling,
+    FloatInvalidBits,
+    FloatValueIs,        // {0}: the significand with its point, {1}: the exponent, {2}: the value as p/q
 };
 
 // The line in the language, each {k} replaced by args[k].
