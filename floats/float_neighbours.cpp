@@ -1,6 +1,10 @@
 #include "floats/float_neighbours.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace zunabi {
 
@@ -48,6 +52,38 @@ mpz_class Floor(const mpq_class& q)
     return f;
 }
 
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// The C++ library's shortest form of the machine's own float of the same
+// bits (its digits are worked out in integers), taken apart into digits
+// and exponent; nothing where the machine has no such float.
+template <typename Machine, typename Raw>
+ShortDecimal LibraryShortest(const StoredFloat& stored)
+{
+    const Machine machine = std::bit_cast<Machine>(static_cast<Raw>(stored.bits.get_ui()));
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, machine < 0 ? -machine : machine,
+                                       std::chars_format::scientific);
+    // d.ddde±x: the digits without the point, then the exponent.
+    const std::string_view form(text, static_cast<std::size_t>(written.ptr - text));
+    const std::size_t e = form.find('e');
+    std::string digits(form.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1);
+    std::int64_t exponent = 0;
+    const std::string_view power = form.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
+    return {digits, exponent - static_cast<std::int64_t>(digits.size() - 1)};
+}
+
+std::optional<ShortDecimal> MachineShortest(const StoredFloat& stored)
+{
+    if (stored.format == FloatFormat::Binary64) return LibraryShortest<double, std::uint64_t>(stored);
+    if (stored.format == FloatFormat::Binary32) return LibraryShortest<float, std::uint32_t>(stored);
+    return std::nullopt;
+}
+#else
+std::optional<ShortDecimal> MachineShortest(const StoredFloat&) { return std::nullopt; }
+#endif
+
 }  // namespace
 
 mpq_class UnitInTheLastPlace(const StoredFloat& stored) { return PowerOfTwo(ScaleOf(stored)); }
@@ -55,12 +91,17 @@ mpq_class UnitInTheLastPlace(const StoredFloat& stored) { return PowerOfTwo(Scal
 Neighbours NeighboursOf(const StoredFloat& stored)
 {
     const FloatShape shape = ShapeOf(stored.format);
-    const mpq_class value = *FloatValue(stored);
-    if (value == 0) {
+    if (stored.kind == FloatClass::Zero) {
         const mpz_class minus = mpz_class(1) << (shape.TotalBits() - 1);
         return {FloatFromBits(minus + 1, stored.format), FloatFromBits(1, stored.format)};
     }
-    const Neighbours inMagnitude = OfMagnitude(stored.format, stored.sign, abs(value), UnitInTheLastPlace(stored));
+    // With the leading bit implied, the patterns of one sign run in the
+    // order of the magnitudes, from zero through the subnormals and the
+    // binades to infinity: the neighbours are a pattern apart.
+    const Neighbours inMagnitude =
+        shape.leading == LeadingBit::Implied
+            ? Neighbours{FloatFromBits(stored.bits - 1, stored.format), FloatFromBits(stored.bits + 1, stored.format)}
+            : OfMagnitude(stored.format, stored.sign, abs(*FloatValue(stored)), UnitInTheLastPlace(stored));
     if (stored.sign == Sign::Plus) return inMagnitude;
     return {inMagnitude.above, inMagnitude.below};
 }
@@ -101,6 +142,8 @@ std::string HexFloat(const StoredFloat& stored)
 
 ShortDecimal ShortestDecimal(const StoredFloat& stored)
 {
+    if (stored.kind == FloatClass::Zero) return {"0", 0};
+    if (std::optional<ShortDecimal> machine = MachineShortest(stored)) return std::move(*machine);
     const mpq_class magnitude = abs(*FloatValue(stored));
     if (magnitude == 0) return {"0", 0};
     const mpq_class ulp = UnitInTheLastPlace(stored);
