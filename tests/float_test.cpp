@@ -203,6 +203,57 @@ TEST(FloatRounding, GeneratedDecimalsAsTheMachineRoundsThem)
     }
 }
 
+// The hard cases of every reader: the exact midpoint between two adjacent
+// normal floats anywhere in the range, written out in full, and the same
+// decimal nudged by one unit of a further digit either way. The answer is
+// known by construction (the even one at the midpoint, the lower or the
+// upper off it) and checked against the machine's readers too.
+TEST(FloatRounding, NearHalfwayDecimalsAcrossTheRange)
+{
+    for (const MachineFormat& machine : MachineFormats()) {
+        const FloatShape shape = ShapeOf(machine.format);
+        Generator gen(41 + static_cast<std::uint32_t>(machine.format));
+        const mpz_class one = 1;
+        for (int k = 0; k < 400; ++k) {
+            // A normal float short of the largest, and the one above it.
+            mpz_class fraction = 0;
+            for (int word = 0; word < shape.FractionBits(); word += 16) fraction = (fraction << 16) + gen.Below(0x10000);
+            mpz_fdiv_r_2exp(fraction.get_mpz_t(), fraction.get_mpz_t(), static_cast<mp_bitcnt_t>(shape.FractionBits()));
+            if (shape.leading == LeadingBit::Stored) fraction |= one << (shape.precision - 1);
+            const auto field = 1 + gen.Below(static_cast<std::uint32_t>((1 << shape.exponentBits) - 3));
+            const mpz_class lower = (mpz_class(field) << shape.FractionBits()) + fraction;
+            const StoredFloat below = FloatFromBits(lower, machine.format);
+            const StoredFloat above = NeighboursOf(below).above;
+            if (above.kind != FloatClass::Normal) continue;
+            const mpq_class midpoint = (*FloatValue(below) + *FloatValue(above)) / 2;
+            const std::string digits = ExactDecimal(midpoint);  // DIGITSe-K
+            const std::size_t e = digits.find('e');
+            const long places = std::stol(digits.substr(e + 2));
+            const std::string mantissa = digits.substr(0, e);
+            const mpz_class even = mpz_even_p(lower.get_mpz_t()) ? lower : above.bits;
+            const struct {
+                const char* name;
+                std::string text;
+                mpz_class expected;
+            } cases[] = {
+                {"midpoint_to_even", mantissa + "e-" + std::to_string(places), even},
+                {"a_digit_below", mpz_class(mpz_class(mantissa) * 10 - 1).get_str() + "e-" + std::to_string(places + 1),
+                 lower},
+                {"a_digit_above", mpz_class(mpz_class(mantissa) * 10 + 1).get_str() + "e-" + std::to_string(places + 1),
+                 above.bits},
+            };
+            for (const auto& c : cases) {
+                const std::size_t at = c.text.find('e');
+                const mpq_class value = DecimalValue(c.text.substr(0, at), std::stol(c.text.substr(at + 1)));
+                EXPECT_EQ(RoundToFloat(Sign::Plus, value, machine.format, Rounding::NearestEven).stored.bits, c.expected)
+                    << shape.name << " " << c.name << " " << c.text;
+                EXPECT_EQ(MachineBits(machine, kHardwareRules[0], c.text), c.expected)
+                    << shape.name << " " << c.name << " the machine's reader, " << c.text;
+            }
+        }
+    }
+}
+
 // What a rule gives for a magnitude strictly between two adjacent floats,
 // from the distances alone; the bits with the sign's.
 mpz_class Bracketed(FloatFormat format, Rounding rule, Sign sign, const mpq_class& magnitude, const mpz_class& lowerBits,
