@@ -1,5 +1,6 @@
 #include "cli/float_lines.h"
 
+#include "cli/json_object.h"
 #include "floats/float_format.h"
 #include "text/tool_texts.h"
 
@@ -122,45 +123,60 @@ Json WorkingJson(const FloatWorking& working)
     return said;
 }
 
+// The object of a message: its code, its text, and the column it names.
+std::string MessageJson(const Message& message, std::optional<std::size_t> column, Language language)
+{
+    JsonObject said;
+    said.String("code", MessageCode(message.id)).String("text", MessageText(message, language));
+    if (column) said.Integer("column", static_cast<std::int64_t>(*column));
+    return std::move(said).Close();
+}
+
 void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFailure>& outcome, const Options& options,
                OutputBuffer& out)
 {
     const FloatRequest& request = *options.floating;
-    Json line;
-    line["input"] = std::string(input);
-    line["format"] = std::string(ShapeOf(request.format).name);
+    JsonObject line;
+    line.String("input", input).String("format", ShapeOf(request.format).name);
     if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
-        Json said = {{"code", MessageCode(failure->message.id)}, {"text", MessageText(failure->message, options.language)}};
-        if (failure->column) said["column"] = *failure->column;
-        line["failure"] = std::move(said);
-        out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+        line.Json("failure", MessageJson(failure->message, failure->column, options.language));
+        out.Write(std::move(line).Close());
         return;
     }
     const FloatReport& r = std::get<FloatReport>(outcome);
-    line["class"] = std::string(ClassCode(r.stored));
-    line["quiet"] = r.stored.kind == FloatClass::NaN ? Json(IsQuietNaN(r.stored)) : Json(nullptr);
-    line["bits"] = r.bits;
-    line["fields"] = {{"sign", r.signField}, {"exponent", r.exponentField}, {"significand", r.significandField}};
-    line["sign"] = r.stored.sign == Sign::Minus ? "-" : "+";
-    line["exponent"] = OrNull(r.exponent);
-    line["biased_exponent"] = r.stored.exponentField;
-    line["significand"] = OrNull(r.significand);
-    line["hex_float"] = r.hexFloat.empty() ? Json(nullptr) : Json(r.hexFloat);
-    line["exact"] = OrNull(r.exact);
-    if (r.exactStopped)
-        line["exact_error"] = {{"code", MessageCode(r.exactStopped->id)},
-                               {"text", MessageText(*r.exactStopped, options.language)}};
-    line["numerator"] = OrNull(r.numerator);
-    line["denominator"] = OrNull(r.denominator);
-    line["error"] = OrNull(r.error);
-    line["error_ulps"] = OrNull(r.errorUlps);
-    line["rounded"] = r.rounded ? Json(std::string(RoundedCode(*r.rounded))) : Json(nullptr);
-    line["range"] = std::string(RangeCode(r.range));
-    line["shortest"] = OrNull(r.shortest);
-    line["below"] = OrNull(r.below);
-    line["above"] = OrNull(r.above);
-    if (r.working) line["working"] = WorkingJson(*r.working);
-    out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    line.String("class", ClassCode(r.stored));
+    if (r.stored.kind == FloatClass::NaN)
+        line.Boolean("quiet", IsQuietNaN(r.stored));
+    else
+        line.Null("quiet");
+    line.String("bits", r.bits);
+    JsonObject fields;
+    fields.String("sign", r.signField).String("exponent", r.exponentField).String("significand", r.significandField);
+    line.Json("fields", std::move(fields).Close())
+        .String("sign", r.stored.sign == Sign::Minus ? "-" : "+")
+        .IntegerOrNull("exponent", r.exponent)
+        .Integer("biased_exponent", r.stored.exponentField)
+        .StringOrNull("significand", r.significand);
+    if (r.hexFloat.empty())
+        line.Null("hex_float");
+    else
+        line.String("hex_float", r.hexFloat);
+    line.StringOrNull("exact", r.exact);
+    if (r.exactStopped) line.Json("exact_error", MessageJson(*r.exactStopped, std::nullopt, options.language));
+    line.StringOrNull("numerator", r.numerator)
+        .StringOrNull("denominator", r.denominator)
+        .StringOrNull("error", r.error)
+        .StringOrNull("error_ulps", r.errorUlps);
+    if (r.rounded)
+        line.String("rounded", RoundedCode(*r.rounded));
+    else
+        line.Null("rounded");
+    line.String("range", RangeCode(r.range))
+        .StringOrNull("shortest", r.shortest)
+        .StringOrNull("below", r.below)
+        .StringOrNull("above", r.above);
+    if (r.working) line.Json("working", WorkingJson(*r.working).dump(-1, ' ', false, Json::error_handler_t::replace));
+    out.Write(std::move(line).Close());
 }
 
 void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFailure>& outcome, const Options& options,
