@@ -1,5 +1,6 @@
 #include "floats/float_neighbours.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -124,20 +125,35 @@ std::string HexFloat(const StoredFloat& stored)
     }
     const FloatShape shape = ShapeOf(stored.format);
     const int fractionBits = shape.precision - 1;
-    const mpz_class significand = SignificandOf(stored);
-    const mpz_class leading = mpz_class(1) << fractionBits;
-    const bool normal = significand >= leading;
-    mpz_class fraction = normal ? mpz_class(significand - leading) : significand;
-    // The fraction's bits in whole hexadecimal digits, then its trailing
-    // zeros dropped, as C writes it.
+    const bool normal = stored.kind == FloatClass::Normal;
+    // The bits after the leading one: the field, less the x87's integer bit.
+    mpz_class fraction = stored.significandField;
+    if (shape.leading == LeadingBit::Stored) mpz_clrbit(fraction.get_mpz_t(), static_cast<mp_bitcnt_t>(fractionBits));
+    // In whole hexadecimal digits, then the trailing zeros dropped, as C
+    // writes it.
     const int digits = (fractionBits + 3) / 4;
     fraction <<= static_cast<mp_bitcnt_t>(4 * digits - fractionBits);
-    std::string hex = fraction.get_str(16);
-    hex.insert(0, static_cast<std::size_t>(digits) - hex.size(), '0');
-    while (!hex.empty() && hex.back() == '0') hex.pop_back();
+    char hex[40];  // the widest fraction, binary128's, is 28 digits
+    std::size_t length = 0;
+    if (fraction != 0) {
+        length = mpz_sizeinbase(fraction.get_mpz_t(), 16);
+        const std::size_t zeros = static_cast<std::size_t>(digits) - length;
+        std::fill_n(hex, zeros, '0');
+        mpz_get_str(hex + zeros, 16, fraction.get_mpz_t());
+        length = static_cast<std::size_t>(digits);
+        while (length > 0 && hex[length - 1] == '0') --length;
+    }
     const std::int64_t exponent = normal ? ScaleOf(stored) + fractionBits : shape.MinExponent();
-    return sign + (normal ? "0x1" : "0x0") + (hex.empty() ? "" : "." + hex) + "p" + (exponent >= 0 ? "+" : "") +
-           std::to_string(exponent);
+    std::string text = sign;
+    text += normal ? "0x1" : "0x0";
+    if (length > 0) {
+        text += '.';
+        text.append(hex, length);
+    }
+    text += 'p';
+    if (exponent >= 0) text += '+';
+    text += std::to_string(exponent);
+    return text;
 }
 
 ShortDecimal ShortestDecimal(const StoredFloat& stored)
