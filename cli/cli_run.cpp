@@ -2,9 +2,9 @@
 
 #include "cli/fd_io.h"
 #include "cli/float_lines.h"
-#include "cli/float_report.h"
+#include "reports/float_report.h"
 #include "cli/guess_lines.h"
-#include "cli/guess_report.h"
+#include "reports/guess_report.h"
 #include "cli/line_writers.h"
 #include "cli/memory_budget.h"
 #include "cli/number_outcome.h"
@@ -59,6 +59,18 @@ Flushing OutputFlushing(const Options& options, int fd)
     return ::isatty(fd) ? Flushing::EveryLine : options.flushing;
 }
 
+// What each number's report (--float, --guess) is asked with.
+ReportQuery QueryOf(const Options& options)
+{
+    ReportQuery query;
+    query.mode = options.mode;
+    if (options.radices) query.radices = *options.radices;
+    query.room = options.writing.room;
+    query.working = options.explain == Explain::None ? ShowWorking::No : ShowWorking::Yes;
+    query.language = options.language;
+    return query;
+}
+
 // The options with the memory they may use: the room for digits in it.
 Options WithinMemory(Options options, std::uint64_t budget)
 {
@@ -74,15 +86,21 @@ public:
           longestLine_(budget / kLineShare),
           out_(outFd, OutputFlushing(options, outFd)),
           err_(errFd, Flushing::EveryLine),
-          writer_(MakeLineWriter(options_))
+          writer_(MakeLineWriter(options_)),
+          query_(QueryOf(options_))
     {
     }
 
     // False once standard output has failed: nothing more can be said.
     bool Number(std::string_view number, NumberPlace place)
     {
-        if (options_.task == Task::Float) return Reported(number, place, ReportFloat, WriteFloatReport);
-        if (options_.task == Task::Guess) return Reported(number, place, ReportGuess, WriteGuess);
+        if (options_.task == Task::Float)
+            return Reported(
+                number, place, [this](std::string_view n) { return ReportFloat(query_, *options_.floating, n); },
+                WriteFloatReport);
+        if (options_.task == Task::Guess)
+            return Reported(
+                number, place, [this](std::string_view n) { return ReportGuess(query_, n); }, WriteGuess);
         {
             NumberMemory memory;
             try {
@@ -104,8 +122,7 @@ public:
     }
 
     // A number's report of its own (as a float, --float; its simplest
-    // fraction, --guess), or what stopped it: report(options, number)
-    // makes it, write(input, report, options, argument, out) says it.
+    // fraction, --guess), or what stopped it: report(number) makes it, write(input, report, options, argument, out) says it.
     template <typename Report, typename Write>
     bool Reported(std::string_view number, NumberPlace place, Report report, Write write)
     {
@@ -117,7 +134,7 @@ public:
             return out_.Error() == 0;
         }
         try {
-            const auto made = report(options_, number);
+            const auto made = report(number);
             if (std::holds_alternative<ReportFailure>(made)) failed_ = true;
             write(number, made, options_, place.argument, out_);
         } catch (const std::bad_alloc&) {
@@ -198,6 +215,7 @@ private:
     OutputBuffer out_;
     OutputBuffer err_;
     std::unique_ptr<LineWriter> writer_;
+    ReportQuery query_;
     bool failed_ = false;
     bool saidWindowLimits_ = false;
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/fd_io.h"
-#include "cli/float_report.h"
+#include "reports/float_report.h"
 #include "cli/options.h"
 
 #include <cstddef>

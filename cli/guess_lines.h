@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/fd_io.h"
-#include "cli/guess_report.h"
+#include "reports/guess_report.h"
 #include "cli/options.h"
 
 #include <cstddef>

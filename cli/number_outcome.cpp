@@ -69,22 +69,6 @@ NumberOutcome ConvertLine(const Options& options, std::string_view number)
     return outcome;
 }
 
-std::variant<std::string, Message> WrittenValue(const Options& options, const mpq_class& value, ResultForm form)
-{
-    Options exact = options;
-    exact.task = Task::Convert;
-    exact.explain = Explain::None;
-    exact.radices = RadixPair{kDecimalRadix, options.radices->to, RadixOrigin::Given};
-    exact.writing.form = form;
-    exact.writing.keeping = Keeping::Result;
-    const NumberOutcome outcome = ConvertLine(exact, value.get_str());
-    if (!outcome.HasResult()) return *outcome.Error();
-    const WrittenNumber& written = outcome.conversion.written;
-    if (written.ratio) return *written.ratio;
-    if (outcome.WholeOnly()) return *written.whole;
-    return *written.whole + "." + FractionText(*written.fraction);
-}
-
 NumberOutcome StoppedOutcome(Message error)
 {
     NumberOutcome outcome{Stopped(error), std::nullopt, Stop::AtError};

@@ -6,12 +6,8 @@
 #include "conversion/conversion.h"
 #include "working/working.h"
 
-#include <gmpxx.h>
-
 #include <optional>
-#include <string>
 #include <string_view>
-#include <variant>
 
 namespace zunabi::cli {
 
@@ -49,11 +45,6 @@ struct NumberOutcome {
 // of the options, explained when they ask for it; --strict stops it at its
 // first notice.
 NumberOutcome ConvertLine(const Options& options, std::string_view number);
-
-// An exact value written in the options' target radix, in full with its
-// recurring mark ("20.8'3", "5") or as P/Q ("125/6"), or what stopped it (a
-// period past the cap, a lack of memory).
-std::variant<std::string, Message> WrittenValue(const Options& options, const mpq_class& value, ResultForm form);
 
 // A number stopped by error with nothing converted: a blank line of a
 // filter of any size (whatever --lenient reads a blank as), a line too long

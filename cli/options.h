@@ -6,6 +6,7 @@
 #include "conversion/mode.h"
 #include "floats/float_format.h"
 #include "floats/float_rounding.h"
+#include "reports/float_report.h"
 #include "notation/radix.h"
 #include "notation/written_number.h"
 #include "text/expected.h"
@@ -42,18 +43,6 @@ enum class LimitsHint : std::uint8_t { None, OnFirstStop };
 struct GivenRadix {
     std::string text;
     Expected<RadixChoice> choice{RadixChoice{}};
-};
-
-// What a NUMBER is with --float: a value to round to the format, or with
-// --bits the bit pattern of one.
-enum class FloatInput : std::uint8_t { Value, Bits };
-
-// --float FORMAT: each number as the format stores it, rounded by the rule
-// (--rounding).
-struct FloatRequest {
-    FloatFormat format;
-    Rounding rule = Rounding::NearestEven;
-    FloatInput input = FloatInput::Value;
 };
 
 // What is done with each number: converted, shown as a float stores it

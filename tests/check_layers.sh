@@ -4,6 +4,7 @@
 #   text/ <- notation/ <- conversion/ <- window_model/ <- fields/ <- ui/
 #                         conversion/ <- any_size/ <- working/ <- cli/, web/
 #            notation/ <- floats/ <- cli/, web/
+#   floats/ and any_size/ <- reports/ <- cli/, web/
 # with cli/ and web/ reaching window_model/ and fields/ too. The window's
 # side never reaches any_size/: it links no big numbers.
 # Usage: check_layers.sh SOURCE_DIR
@@ -20,12 +21,13 @@ allowed() {
     fields) echo "text notation conversion window_model fields" ;;
     any_size) echo "text notation conversion any_size" ;;
     working) echo "text notation conversion any_size working" ;;
-    cli) echo "text notation floats conversion window_model fields any_size working cli" ;;
+    reports) echo "text notation floats conversion any_size reports" ;;
+    cli) echo "text notation floats conversion window_model fields any_size working reports cli" ;;
     ui) echo "text notation conversion window_model fields ui" ;;
-    web) echo "text notation floats conversion window_model fields any_size working web" ;;
+    web) echo "text notation floats conversion window_model fields any_size working reports web" ;;
   esac
 }
-for layer in text notation floats conversion window_model fields any_size working cli ui web; do
+for layer in text notation floats conversion window_model fields any_size working reports cli ui web; do
   ok=$(allowed "$layer")
   while IFS=: read -r file _ include; do
     target=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$include")

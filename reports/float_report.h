@@ -1,12 +1,13 @@
-// A NUMBER as a binary float stores it (zunabi-cli --float): the float the
+// A number as a binary float stores it (zunabi-cli --float, the page): the float the
 // rule rounds it to, or with --bits the float its bits hold, and what is
 // said of it, each part as the report's lines and its JSON show it.
 #pragma once
 
-#include "cli/options.h"
-#include "cli/float_working.h"
-#include "cli/report_failure.h"
+#include "floats/float_format.h"
 #include "floats/float_rounding.h"
+#include "reports/float_working.h"
+#include "reports/report_failure.h"
+#include "reports/report_query.h"
 #include "text/messages.h"
 
 #include <cstddef>
@@ -16,7 +17,19 @@
 #include <string_view>
 #include <variant>
 
-namespace zunabi::cli {
+namespace zunabi {
+
+// What a number is: a value to round to the format, or the bit pattern of
+// one.
+enum class FloatInput : std::uint8_t { Value, Bits };
+
+// A number as the format stores it, rounded by the rule.
+struct FloatRequest {
+    FloatFormat format;
+    Rounding rule = Rounding::NearestEven;
+    FloatInput input = FloatInput::Value;
+};
+
 
 struct FloatReport {
     StoredFloat stored;
@@ -45,9 +58,10 @@ struct FloatReport {
     std::optional<FloatWorking> working;     // with --explain, of a value rounded
 };
 
-// The number read as the options say (any radix with --from, every form the
-// reader takes) and rounded, or with --bits read as a pattern: 0x and hex
+// The number read in the query's mode and radix (every form the reader
+// takes) and rounded, or with --bits read as a pattern: 0x and hex
 // digits, 0b and binary digits, or exactly the format's count of hex digits.
-std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std::string_view number);
+std::variant<FloatReport, ReportFailure> ReportFloat(const ReportQuery& query, const FloatRequest& request,
+                                                     std::string_view number);
 
-}  // namespace zunabi::cli
+}  // namespace zunabi

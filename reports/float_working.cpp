@@ -1,10 +1,10 @@
-#include "cli/float_working.h"
+#include "reports/float_working.h"
 
 #include "floats/float_neighbours.h"
 #include "notation/written_fraction.h"
 #include "text/working_texts.h"
 
-namespace zunabi::cli {
+namespace zunabi {
 
 namespace {
 
@@ -173,4 +173,4 @@ FloatWorking ExplainRounding(std::string_view input, Sign sign, const mpq_class&
     return working;
 }
 
-}  // namespace zunabi::cli
+}  // namespace zunabi

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <optional>
 
-namespace zunabi::cli {
+namespace zunabi {
 
 struct ReportFailure {
     Message message;
     std::optional<std::size_t> column;
 };
 
-}  // namespace zunabi::cli
+}  // namespace zunabi

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zunabi::cli {
+namespace zunabi {
 
 struct FloatWorking {
     std::optional<RoundingSteps> steps;  // of a rounding
@@ -35,4 +35,4 @@ FloatWorking ExplainRounding(std::string_view input, Sign sign, const mpq_class&
 // bias, the significand with its leading bit, and the value.
 FloatWorking ExplainBits(std::string_view input, const StoredFloat& stored, Language language);
 
-}  // namespace zunabi::cli
+}  // namespace zunabi

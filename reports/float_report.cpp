@@ -1,7 +1,6 @@
-#include "cli/float_report.h"
+#include "reports/float_report.h"
 
 #include "any_size/big_ratio.h"
-#include "cli/number_outcome.h"
 #include "floats/float_neighbours.h"
 #include "notation/literal.h"
 #include "notation/typed_text.h"
@@ -9,7 +8,7 @@
 
 #include <cstdlib>
 
-namespace zunabi::cli {
+namespace zunabi {
 
 namespace {
 
@@ -95,11 +94,11 @@ std::optional<mpz_class> PatternOf(std::string_view text, int totalBits)
 // format's range: a stand-in magnitude on the same side of it, which every
 // rule rounds as it rounds the number, or nothing where the digits typed
 // could bring it back (a mantissa of more digits than the exponent).
-std::optional<mpq_class> FarOutside(std::string_view number, const Options& options, const FloatShape& shape)
+std::optional<mpq_class> FarOutside(std::string_view number, RadixPair radices, const FloatShape& shape)
 {
     const TypedText typed(number);
     std::string buffer;
-    const auto read = ReadLiteral(number, typed, *options.radices, buffer);
+    const auto read = ReadLiteral(number, typed, radices, buffer);
     const auto* literal = std::get_if<LiteralRead>(&read);
     if (!literal || literal->digits.exponent.base == ExponentBase::None) return std::nullopt;
     const LiteralDigits& digits = literal->digits;
@@ -119,7 +118,7 @@ std::optional<mpq_class> FarOutside(std::string_view number, const Options& opti
     return magnitude;
 }
 
-FloatReport Describe(const Options& options, const StoredFloat& stored)
+FloatReport Describe(const ReportQuery& query, const StoredFloat& stored)
 {
     const FloatShape shape = ShapeOf(stored.format);
     FloatReport report;
@@ -136,7 +135,7 @@ FloatReport Describe(const Options& options, const StoredFloat& stored)
         report.exponent = ScaleOf(stored) + shape.precision - 1;
         if (stored.kind == FloatClass::Subnormal) report.exponent = shape.MinExponent();
     }
-    std::variant<std::string, Message> exact = WrittenValue(options, *value, ResultForm::Exact);
+    std::variant<std::string, Message> exact = WrittenValue(query, *value, ResultForm::Exact);
     if (auto* text = std::get_if<std::string>(&exact))
         report.exact = std::move(*text);
     else
@@ -152,9 +151,10 @@ FloatReport Describe(const Options& options, const StoredFloat& stored)
 
 }  // namespace
 
-std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std::string_view number)
+std::variant<FloatReport, ReportFailure> ReportFloat(const ReportQuery& query, const FloatRequest& request,
+                                                     std::string_view number)
 {
-    const FloatRequest& request = *options.floating;
+    const bool explain = query.working == ShowWorking::Yes;
     const FloatShape shape = ShapeOf(request.format);
     const TypedText typed(number);
     if (typed.Text().empty()) return ReportFailure{{MessageId::EmptyNumber, {}}, std::nullopt};
@@ -164,25 +164,24 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std
             return ReportFailure{{MessageId::NotABitPattern,
                                  {std::string(typed.Text()), std::string(shape.name), std::to_string(shape.TotalBits() / 4)}},
                                 std::nullopt};
-        FloatReport report = Describe(options, FloatFromBits(*bits, request.format));
-        if (options.explain != Explain::None) report.working = ExplainBits(number, report.stored, options.language);
+        FloatReport report = Describe(query, FloatFromBits(*bits, request.format));
+        if (explain) report.working = ExplainBits(number, report.stored, query.language);
         return report;
     }
     // Read as P/Q: the value is all that is kept of it.
     Writing writing;
     writing.form = ResultForm::Ratio;
     writing.keeping = Keeping::All;
-    const Conversion read = Convert(options.mode, *options.radices, number, writing);
+    const Conversion read = Convert(query.mode, query.radices, number, writing);
     if (read.error && read.error->id == MessageId::ExponentTooLarge) {
         // 1e99999999999999999999 is an infinity, 1e-99999999999999999999 a
         // zero, whatever the cap: decided from the lengths, no power formed.
-        if (const std::optional<mpq_class> standIn = FarOutside(number, options, shape)) {
+        if (const std::optional<mpq_class> standIn = FarOutside(number, query.radices, shape)) {
             const FloatRounding rounding = RoundToFloat(read.read.sign, *standIn, request.format, request.rule);
-            FloatReport report = Describe(options, rounding.stored);
+            FloatReport report = Describe(query, rounding.stored);
             report.rounded = rounding.rounded;
             report.range = rounding.range;
-            if (options.explain != Explain::None)
-                report.working = ExplainRounding(number, read.read.sign, *standIn, rounding, request.rule, options.language);
+            if (explain) report.working = ExplainRounding(number, read.read.sign, *standIn, rounding, request.rule, query.language);
             if (*standIn == 0) {
                 report.error = "0";
                 report.errorUlps = "+0";
@@ -194,11 +193,10 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std
     const mpq_class typedValue = ValueOf(*read.value);
     const Sign sign = typedValue < 0 || (typedValue == 0 && read.read.sign == Sign::Minus) ? Sign::Minus : Sign::Plus;
     const FloatRounding rounding = RoundToFloat(sign, abs(typedValue), request.format, request.rule);
-    FloatReport report = Describe(options, rounding.stored);
+    FloatReport report = Describe(query, rounding.stored);
     report.rounded = rounding.rounded;
     report.range = rounding.range;
-    if (options.explain != Explain::None)
-        report.working = ExplainRounding(number, sign, abs(typedValue), rounding, request.rule, options.language);
+    if (explain) report.working = ExplainRounding(number, sign, abs(typedValue), rounding, request.rule, query.language);
     const std::optional<mpq_class> stored = FloatValue(rounding.stored);
     if (stored) {
         const mpq_class error = *stored - typedValue;
@@ -208,4 +206,4 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const Options& options, std
     return report;
 }
 
-}  // namespace zunabi::cli
+}  // namespace zunabi

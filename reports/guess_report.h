@@ -1,10 +1,10 @@
-// A NUMBER taken as rounded at its last digit (zunabi-cli --guess): the
+// A number taken as rounded at its last digit (zunabi-cli --guess, the page): the
 // simplest fraction among the values that round to it, and that fraction
 // written out.
 #pragma once
 
-#include "cli/options.h"
-#include "cli/report_failure.h"
+#include "reports/report_failure.h"
+#include "reports/report_query.h"
 #include "text/messages.h"
 
 #include <gmpxx.h>
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <variant>
 
-namespace zunabi::cli {
+namespace zunabi {
 
 struct GuessReport {
     mpq_class fraction;  // in lowest terms
@@ -26,8 +26,8 @@ struct GuessReport {
     std::variant<std::string, Message> expansion;  // in full there: "20.8'3", or what stopped it
 };
 
-// The number read as the options say (any radix with --from, every form
-// the reader takes).
-std::variant<GuessReport, ReportFailure> ReportGuess(const Options& options, std::string_view number);
+// The number read in the query's mode and radix (every form the reader
+// takes).
+std::variant<GuessReport, ReportFailure> ReportGuess(const ReportQuery& query, std::string_view number);
 
-}  // namespace zunabi::cli
+}  // namespace zunabi
