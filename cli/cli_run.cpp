@@ -147,6 +147,17 @@ public:
 
     bool TooLongLine(long line)
     {
+        const Message tooLong{MessageId::LineTooLong, {std::to_string(longestLine_)}};
+        // A report's failure, in the report's own shape.
+        if (options_.task != Task::Convert) {
+            failed_ = true;
+            if (options_.task == Task::Float)
+                WriteFloatReport({}, ReportFailure{tooLong, std::nullopt}, options_, 0, out_);
+            else
+                WriteGuess({}, ReportFailure{tooLong, std::nullopt}, options_, 0, out_);
+            out_.EndLine();
+            return out_.Error() == 0;
+        }
         Write({}, StoppedOutcome({MessageId::LineTooLong, {std::to_string(longestLine_)}}), {line, 0});
         return out_.Error() == 0;
     }

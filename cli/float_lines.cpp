@@ -2,6 +2,7 @@
 
 #include "cli/json_object.h"
 #include "floats/float_format.h"
+#include "text/error_report.h"
 #include "text/tool_texts.h"
 
 #include <nlohmann/json.hpp>
@@ -111,7 +112,9 @@ Json WorkingJson(const FloatWorking& working)
     const RoundingSteps& steps = *working.steps;
     said["decided"] = std::string(DecidedCode(steps.decided));
     const bool bits = steps.decided == Decided::Exact || steps.decided == Decided::ByBits;
-    said["leading"] = steps.decided == Decided::Zero ? Json(nullptr) : Json(steps.leading);
+    const bool far = steps.decided == Decided::FarBelow || steps.decided == Decided::FarAbove;
+    said["leading"] = bits ? Json(steps.leading) : Json(nullptr);
+    said["bound"] = far ? Json(steps.leading) : Json(nullptr);
     said["last"] = bits ? Json(steps.last) : Json(nullptr);
     said["kept"] = OrNull(working.kept);
     said["rounding_bit"] = bits ? Json(steps.roundingBit ? 1 : 0) : Json(nullptr);
@@ -124,10 +127,10 @@ Json WorkingJson(const FloatWorking& working)
 }
 
 // The object of a message: its code, its text, and the column it names.
-std::string MessageJson(const Message& message, std::optional<std::size_t> column, Language language)
+std::string MessageJson(const Message& message, const std::string& text, std::optional<std::size_t> column)
 {
     JsonObject said;
-    said.String("code", MessageCode(message.id)).String("text", MessageText(message, language));
+    said.String("code", MessageCode(message.id)).String("text", text);
     if (column) said.Integer("column", static_cast<std::int64_t>(*column));
     return std::move(said).Close();
 }
@@ -139,7 +142,8 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFai
     JsonObject line;
     line.String("input", input).String("format", ShapeOf(request.format).name);
     if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
-        line.Json("failure", MessageJson(failure->message, failure->column, options.language));
+        line.Json("failure", MessageJson(failure->message, ErrorReportText(failure->message, options.language),
+                                         failure->column));
         out.Write(std::move(line).Close());
         return;
     }
@@ -162,7 +166,9 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFai
     else
         line.String("hex_float", r.hexFloat);
     line.StringOrNull("exact", r.exact);
-    if (r.exactStopped) line.Json("exact_error", MessageJson(*r.exactStopped, std::nullopt, options.language));
+    if (r.exactStopped)
+        line.Json("exact_error",
+                  MessageJson(*r.exactStopped, MessageText(*r.exactStopped, options.language), std::nullopt));
     line.StringOrNull("numerator", r.numerator)
         .StringOrNull("denominator", r.denominator)
         .StringOrNull("error", r.error)
@@ -171,10 +177,16 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFai
         line.String("rounded", RoundedCode(*r.rounded));
     else
         line.Null("rounded");
-    line.String("range", RangeCode(r.range))
+    // Only a rounding has a range to leave.
+    if (r.rounded)
+        line.String("range", RangeCode(r.range));
+    else
+        line.Null("range");
+    line
         .StringOrNull("shortest", r.shortest)
         .StringOrNull("below", r.below)
-        .StringOrNull("above", r.above);
+        .StringOrNull("above", r.above)
+        .StringOrNull("payload", r.payload);
     if (r.working) line.Json("working", WorkingJson(*r.working).dump(-1, ' ', false, Json::error_handler_t::replace));
     out.Write(std::move(line).Close());
 }
@@ -186,7 +198,7 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
     const FloatRequest& request = *options.floating;
     const std::string format(ShapeOf(request.format).name);
     if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
-        const std::string text = MessageText(failure->message, language);
+        const std::string text = ErrorReportText(failure->message, language);
         out.Write("error: ");
         out.Write(argument > 0 ? ToolText(ToolLine::OfArgument, {std::to_string(argument), text}, language) : text);
         return;
@@ -205,7 +217,9 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
                           : *r.rounded == Rounded::Down ? ToolLine::FloatRoundedDown
                                                         : ToolLine::FloatExact);
     }
-    if (r.range == FloatRange::Overflow) how += comma + say(ToolLine::FloatOverflow, {say(ClassLine(r.stored))});
+    if (r.range == FloatRange::Overflow)
+        how += comma + say(ToolLine::FloatOverflow, {say(r.stored.kind == FloatClass::Infinity ? ToolLine::FloatInfinity
+                                                                                              : ToolLine::FloatLargestFinite)});
     if (r.range == FloatRange::Underflow) how += comma + say(ToolLine::FloatUnderflow, {say(ClassLine(r.stored))});
     const std::string subject = request.input == FloatInput::Bits ? say(ToolLine::FloatBitsOf, {std::string(input), format})
                                                                   : say(ToolLine::FloatAs, {std::string(input), format});
@@ -232,6 +246,7 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
     if (r.shortest) labelled(ToolLine::FloatLabelShortest, *r.shortest);
     if (r.below) labelled(ToolLine::FloatLabelBelow, *r.below);
     if (r.above) labelled(ToolLine::FloatLabelAbove, *r.above);
+    if (r.payload) labelled(ToolLine::FloatLabelPayload, *r.payload);
     if (r.working) {
         out.EndLine();
         out.Write("  " +

@@ -1,5 +1,6 @@
 #include "cli/guess_lines.h"
 
+#include "text/error_report.h"
 #include "text/tool_texts.h"
 
 #include <nlohmann/json.hpp>
@@ -12,9 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json FailureJson(const ReportFailure& failure, Language language)
+Json FailureJson(const ReportFailure& failure, const std::string& text)
 {
-    Json said = {{"code", MessageCode(failure.message.id)}, {"text", MessageText(failure.message, language)}};
+    Json said = {{"code", MessageCode(failure.message.id)}, {"text", text}};
     if (failure.column) said["column"] = *failure.column;
     return said;
 }
@@ -35,7 +36,7 @@ void WriteGuess(std::string_view input, const std::variant<GuessReport, ReportFa
         Json line;
         line["input"] = std::string(input);
         if (failure) {
-            line["failure"] = FailureJson(*failure, language);
+            line["failure"] = FailureJson(*failure, ErrorReportText(failure->message, language));
         } else {
             const GuessReport& r = std::get<GuessReport>(guess);
             const auto* expansion = std::get_if<std::string>(&r.expansion);
@@ -45,14 +46,17 @@ void WriteGuess(std::string_view input, const std::variant<GuessReport, ReportFa
                          {"high", RatioOrNull(r.high)},
                          {"ratio", r.ratio},
                          {"expansion", expansion ? Json(*expansion) : Json(nullptr)}};
-            if (!expansion) said["expansion_error"] = FailureJson({std::get<Message>(r.expansion), std::nullopt}, language);
+            if (!expansion) {
+                const Message& stopped = std::get<Message>(r.expansion);
+                said["expansion_error"] = FailureJson({stopped, std::nullopt}, MessageText(stopped, language));
+            }
             line["guess"] = std::move(said);
         }
         out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
         return;
     }
     if (failure) {
-        const std::string text = MessageText(failure->message, language);
+        const std::string text = ErrorReportText(failure->message, language);
         out.Write("error: ");
         out.Write(argument > 0 ? ToolText(ToolLine::OfArgument, {std::to_string(argument), text}, language) : text);
         return;

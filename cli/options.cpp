@@ -266,6 +266,8 @@ private:
     {
         if (rule_ && !format_) return Problem(ToolLine::NeedsFloat, {"--rounding"});
         if (bits_ && !format_) return Problem(ToolLine::NeedsFloat, {"--bits"});
+        // A pattern is written in hexadecimal or binary, as its prefix says.
+        if (bits_ && options_.from) return Problem(ToolLine::NotBoth, {"--bits", "--from"});
         if (guess_) {
             // The guess is written as P/Q and in full; the reading is the any-size one.
             for (const auto& [given, name] : {std::pair{format_.has_value(), "--float"}, std::pair{window_, "--window"},

@@ -163,8 +163,9 @@ FloatRounding RoundToFloat(Sign sign, const mpq_class& magnitude, FloatFormat fo
     steps.incremented = up;
     if (up) {
         ++significand;
+        // The + 1 ran through every bit: the leading 1 is a place up.
+        steps.carried = significand > 1 && mpz_popcount(significand.get_mpz_t()) == 1;
         if (significand == PowerOfTwo(p)) {
-            steps.carried = true;
             significand >>= 1;
             ++scale;
             if (scale + p - 1 > shape.MaxExponent()) return Overflow(format, sign, rule, steps);

@@ -59,7 +59,8 @@ enum class Decided : std::uint8_t { Zero, Exact, ByBits, FarBelow, FarAbove };
 // go down to 2^last (fewer than the precision below the smallest normal);
 // the rounding bit is the one at 2^(last - 1), the sticky bits all those
 // below it; incremented: the rule took the kept bits + 1, carried: which
-// carried out of the top into the next binade. Of FarBelow and FarAbove:
+// ran through every bit, so that the leading 1 is a place up (into the next
+// binade, or from the subnormals into the normals). Of FarBelow and FarAbove:
 // the magnitude is below 2^leading, or at least 2^leading.
 struct RoundingSteps {
     Decided decided = Decided::Exact;

@@ -1,11 +1,14 @@
 #include "reports/float_report.h"
 
+#include "any_size/any_size_conversion.h"
 #include "any_size/big_ratio.h"
 #include "floats/float_neighbours.h"
 #include "notation/literal.h"
 #include "notation/typed_text.h"
 #include "notation/written_fraction.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace zunabi {
@@ -90,11 +93,18 @@ std::optional<mpz_class> PatternOf(std::string_view text, int totalBits)
     return bits;
 }
 
-// A number whose exponent is past the digit cap is far outside every
-// format's range: a stand-in magnitude on the same side of it, which every
-// rule rounds as it rounds the number, or nothing where the digits typed
-// could bring it back (a mantissa of more digits than the exponent).
-std::optional<mpq_class> FarOutside(std::string_view number, RadixPair radices, const FloatShape& shape)
+// A number whose exponent is past the digit cap, which a conversion refuses:
+// a stand-in magnitude on the same side of the format's range where the
+// lengths alone put it far outside (the digits typed move it by fewer
+// than 6 bits each, a power of ten by at least 3 bits a unit of the
+// exponent), else the cap that reads it exactly (its exponent, whose power
+// the format's range bounds).
+struct PastTheCap {
+    std::optional<mpq_class> standIn;
+    std::uint64_t cap = 0;
+};
+
+std::optional<PastTheCap> BeyondTheCap(std::string_view number, RadixPair radices, const FloatShape& shape)
 {
     const TypedText typed(number);
     std::string buffer;
@@ -102,20 +112,29 @@ std::optional<mpq_class> FarOutside(std::string_view number, RadixPair radices, 
     const auto* literal = std::get_if<LiteralRead>(&read);
     if (!literal || literal->digits.exponent.base == ExponentBase::None) return std::nullopt;
     const LiteralDigits& digits = literal->digits;
-    const std::string_view exponent = digits.exponent.digits;
-    // More digits in the exponent than any count of digits typed: the
-    // power dwarfs them.
-    const std::size_t typedDigits = digits.whole.size() + digits.nonRecurring.size() + digits.recurring.size();
     const auto nonZero = [](std::string_view run) { return run.find_first_not_of('0') != std::string_view::npos; };
-    if (!nonZero(digits.whole) && !nonZero(digits.nonRecurring) && !nonZero(digits.recurring)) return mpq_class(0);
-    if (exponent.size() <= std::to_string(typedDigits + 40000).size()) return std::nullopt;
-    mpq_class magnitude = 1;
-    if (digits.exponent.sign == Sign::Plus)
-        mpq_mul_2exp(magnitude.get_mpq_t(), magnitude.get_mpq_t(), static_cast<mp_bitcnt_t>(shape.MaxExponent() + 2));
-    else
-        mpq_div_2exp(magnitude.get_mpq_t(), magnitude.get_mpq_t(),
-                     static_cast<mp_bitcnt_t>(-(shape.MinExponent() - shape.precision - 2)));
-    return magnitude;
+    if (!nonZero(digits.whole) && !nonZero(digits.nonRecurring) && !nonZero(digits.recurring))
+        return PastTheCap{mpq_class(0)};
+    const ReadExponent& exponent = digits.exponent;
+    const std::string_view text = exponent.digits.substr(std::min(exponent.digits.find_first_not_of('0'), exponent.digits.size()));
+    const std::int64_t lowestScale = shape.MinExponent() - (shape.precision - 1);
+    const auto far = [&] {
+        mpq_class magnitude = 1;
+        if (exponent.sign == Sign::Plus)
+            mpq_mul_2exp(magnitude.get_mpq_t(), magnitude.get_mpq_t(), static_cast<mp_bitcnt_t>(shape.MaxExponent() + 2));
+        else
+            mpq_div_2exp(magnitude.get_mpq_t(), magnitude.get_mpq_t(), static_cast<mp_bitcnt_t>(-(lowestScale - 2)));
+        return PastTheCap{magnitude};
+    };
+    if (text.size() > 15) return far();
+    std::int64_t power = 0;
+    std::from_chars(text.data(), text.data() + text.size(), power);
+    const std::int64_t bitsAUnit = exponent.base == ExponentBase::Ten ? 3 : 1;
+    const auto whole = static_cast<std::int64_t>(digits.whole.size());
+    const auto fraction = static_cast<std::int64_t>(digits.nonRecurring.size() + digits.recurring.size());
+    if (exponent.sign == Sign::Plus && bitsAUnit * power - 6 * (fraction + 1) > shape.MaxExponent() + 2) return far();
+    if (exponent.sign == Sign::Minus && -bitsAUnit * power + 6 * (whole + 1) < lowestScale - 2) return far();
+    return PastTheCap{std::nullopt, static_cast<std::uint64_t>(power)};
 }
 
 FloatReport Describe(const ReportQuery& query, const StoredFloat& stored)
@@ -128,6 +147,19 @@ FloatReport Describe(const ReportQuery& query, const StoredFloat& stored)
     report.exponentField = Padded(mpz_class(stored.exponentField).get_str(2), shape.exponentBits);
     report.significandField = Padded(stored.significandField.get_str(2), shape.FractionBits());
     report.hexFloat = HexFloat(stored);
+    if (stored.kind == FloatClass::NaN) {
+        mpz_class payload;
+        mpz_fdiv_r_2exp(payload.get_mpz_t(), stored.significandField.get_mpz_t(),
+                        static_cast<mp_bitcnt_t>(shape.precision - 2));
+        report.payload = UpperHex(payload, 0);
+    }
+    if (stored.kind == FloatClass::Infinity) {
+        // Just inside it, the largest finite float of its sign.
+        mpq_class past = 1;
+        mpq_mul_2exp(past.get_mpq_t(), past.get_mpq_t(), static_cast<mp_bitcnt_t>(shape.MaxExponent() + 2));
+        const std::string largest = HexFloat(RoundToFloat(stored.sign, past, stored.format, Rounding::Zero).stored);
+        (stored.sign == Sign::Plus ? report.below : report.above) = largest;
+    }
     const std::optional<mpq_class> value = FloatValue(stored);
     if (!value) return report;
     if (stored.kind != FloatClass::Zero) {
@@ -137,7 +169,8 @@ FloatReport Describe(const ReportQuery& query, const StoredFloat& stored)
     }
     std::variant<std::string, Message> exact = WrittenValue(query, *value, ResultForm::Exact);
     if (auto* text = std::get_if<std::string>(&exact))
-        report.exact = std::move(*text);
+        // A zero keeps its sign, as the float does.
+        report.exact = stored.kind == FloatClass::Zero && stored.sign == Sign::Minus ? "-" + *text : std::move(*text);
     else
         report.exactStopped = std::get<Message>(exact);
     report.numerator = value->get_num().get_str();
@@ -172,22 +205,27 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const ReportQuery& query, c
     Writing writing;
     writing.form = ResultForm::Ratio;
     writing.keeping = Keeping::All;
-    const Conversion read = Convert(query.mode, query.radices, number, writing);
+    Conversion read = Convert(query.mode, query.radices, number, writing);
     if (read.error && read.error->id == MessageId::ExponentTooLarge) {
         // 1e99999999999999999999 is an infinity, 1e-99999999999999999999 a
         // zero, whatever the cap: decided from the lengths, no power formed.
-        if (const std::optional<mpq_class> standIn = FarOutside(number, query.radices, shape)) {
-            const FloatRounding rounding = RoundToFloat(read.read.sign, *standIn, request.format, request.rule);
+        // Nearer, the power is bounded by the format's range, and formed.
+        const std::optional<PastTheCap> past = BeyondTheCap(number, query.radices, shape);
+        if (past && past->standIn) {
+            const mpq_class& standIn = *past->standIn;
+            const FloatRounding rounding = RoundToFloat(read.read.sign, standIn, request.format, request.rule);
             FloatReport report = Describe(query, rounding.stored);
             report.rounded = rounding.rounded;
             report.range = rounding.range;
-            if (explain) report.working = ExplainRounding(number, read.read.sign, *standIn, rounding, request.rule, query.language);
-            if (*standIn == 0) {
+            if (explain) report.working = ExplainRounding(number, read.read.sign, standIn, rounding, request.rule, query.language);
+            if (standIn == 0) {
                 report.error = "0";
                 report.errorUlps = "+0";
             }
             return report;
         }
+        if (past) read = Convert(AnySizeMode(DigitCap{past->cap, query.mode.cap.name}, query.mode.unusable), query.radices,
+                                 number, writing);
     }
     if (read.error) return ReportFailure{*read.error, read.errorColumn};
     const mpq_class typedValue = ValueOf(*read.value);

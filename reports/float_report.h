@@ -48,8 +48,9 @@ struct FloatReport {
     std::optional<std::string> numerator;    // the value in lowest terms
     std::optional<std::string> denominator;
     std::optional<std::string> shortest;     // the shortest decimal that reads back
-    std::optional<std::string> below;        // the neighbours, as hex floats
-    std::optional<std::string> above;
+    std::optional<std::string> below;        // the neighbours, as hex floats (of an infinity,
+    std::optional<std::string> above;        // the largest finite float of its sign)
+    std::optional<std::string> payload;      // of a NaN: the fraction's bits below the quiet bit, in hexadecimal
     // Of a value rounded (not with --bits):
     std::optional<Rounded> rounded;
     std::optional<std::string> error;        // stored - typed, p/q

@@ -78,7 +78,9 @@ FloatWorking ExplainBits(std::string_view input, const StoredFloat& stored, Lang
                                                 : WorkingLine::FloatNaNSignalling);
         return working;
     }
-    if (stored.exponentField == 0)
+    if (stored.exponentField == 0 && stored.kind == FloatClass::Normal)
+        say(WorkingLine::FloatPseudoDenormal, {n(shape.MinExponent())});
+    else if (stored.exponentField == 0)
         say(WorkingLine::FloatExponentZero, {n(shape.MinExponent())});
     else
         say(WorkingLine::FloatExponentNormal, {exponentBits, n(stored.exponentField), n(shape.Bias()),
@@ -107,9 +109,10 @@ FloatWorking ExplainRounding(std::string_view input, Sign sign, const mpq_class&
                                        n(shape.MinExponent()), n(shape.MaxExponent())});
     const std::int64_t lowestScale = shape.MinExponent() - (shape.precision - 1);
     const bool overflowed = rounding.range == FloatRange::Overflow;
+    if (steps.decided != Decided::Zero && sign == Sign::Minus) say(WorkingLine::FloatNegative);
     const auto overflow = [&] {
         say(stored.kind == FloatClass::Infinity ? WorkingLine::FloatOverflowInfinity : WorkingLine::FloatOverflowLargest,
-            {ruleName});
+            {ruleName, sign == Sign::Minus ? "-" : ""});
     };
     switch (steps.decided) {
     case Decided::Zero:

@@ -1268,6 +1268,23 @@ TEST(CliFloat, ReportsOfKnownValues)
         {"negative_exponent_past_the_cap_rounded_up",
          {"--float", "double", "--rounding", "up", "1e-9999999999999999999999"},
          {{"bits", "0x0000000000000001"}, {"range", "underflow"}}},
+        {"minus_zero_is_written_with_its_sign", {"--float", "double", "--", "-0"}, {{"exact", "-0"}, {"shortest", "-0"}}},
+        {"nan_payload_below_the_quiet_bit",
+         {"--float", "binary64", "--bits", "0x7FF8000000000005"},
+         {{"quiet", true}, {"payload", "0x5"}, {"range", nullptr}, {"rounded", nullptr}}},
+        {"x87_nan_payload_below_its_quiet_bit",
+         {"--float", "x87", "--bits", "0x7FFF8000000000000003"},
+         {{"quiet", false}, {"payload", "0x3"}}},
+        {"infinity_has_the_largest_below", {"--float", "half", "1e10"}, {{"below", "0x1.ffcp+15"}, {"above", nullptr}}},
+        {"minus_infinity_has_the_largest_above", {"--float", "half", "--", "-1e10"},
+         {{"above", "-0x1.ffcp+15"}, {"below", nullptr}}},
+        // Past a small --max-digits, the exponent is still read: far out
+        // from the lengths, nearer by forming the power the format bounds.
+        {"small_cap_exponent_far_above", {"--float", "double", "--max-digits", "100", "1e400"},
+         {{"class", "infinity"}, {"range", "overflow"}}},
+        {"small_cap_exponent_within_the_range",
+         {"--float", "double", "--max-digits", "5", "1e-300"},
+         {{"bits", "0x01A56E1FC2F8F359"}, {"exact", nullptr}, {"shortest", "1e-300"}}},
         {"minus_zero_with_an_exponent_past_the_cap",
          {"--float", "double", "--", "-0e9999999999999999999999"},
          {{"bits", "0x8000000000000000"}, {"rounded", "exact"}, {"range", "within"}}},
@@ -1302,6 +1319,8 @@ TEST(CliFloat, FailuresAndUsageErrors)
         {"bits_alone", {"--bits", "--to", "2", "1"}, 2, "option '--bits' needs --float"},
         {"not_with_the_window", {"--float", "double", "--window", "1"}, 2, "give --float or --window, not both"},
         {"not_with_digits", {"--float", "double", "--digits", "5", "1"}, 2, "give --float or --digits, not both"},
+        {"bits_are_not_read_in_a_radix", {"--float", "double", "--bits", "--from", "2", "0b1"}, 2,
+         "give --bits or --from, not both"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCliProcess(c.args, English());
@@ -1318,6 +1337,23 @@ TEST(CliFloat, FailuresAndUsageErrors)
     const CliRun filter = RunCliProcess({"--float", "double"}, English("0.5\n\n2\n"));
     EXPECT_EQ(filter.status, 0);
     EXPECT_NE(filter.out.find("\n\n2 as binary64: 2 (normal, exact)\n"), std::string::npos) << filter.out;
+    // An error is said as a conversion's is, and a line too long for
+    // memory is the report's own failure.
+    const CliRun bad = RunCliProcess({"--float", "double", "1x"}, English());
+    EXPECT_EQ(bad.out, "error: x cannot be used at column 2.\n");
+    const CliRun tooLong =
+        RunCliProcess({"--json", "--float", "double", "--max-memory", "100K"}, English(std::string(40000, '1') + "\n0.5\n"));
+    const std::vector<Json> lines = JsonLines(tooLong.out);
+    ASSERT_EQ(lines.size(), 2u) << tooLong.out;
+    EXPECT_EQ(lines[0]["failure"]["code"], "out_of_memory");  // the code a line too long has everywhere
+    EXPECT_EQ(lines[0]["format"], "binary64");
+    EXPECT_EQ(lines[1]["bits"], "0x3FE0000000000000");
+    // What the headline says of an overflow kept finite, and of a NaN in
+    // Japanese.
+    const CliRun kept = RunCliProcess({"--float", "half", "--rounding", "down", "65536"}, English());
+    EXPECT_NE(kept.out.find("(normal, rounded down, overflow to the largest finite float)"), std::string::npos) << kept.out;
+    const CliRun nan = RunCliProcess({"--float", "double", "--bits", "0x7FF0000000000001"});
+    EXPECT_NE(nan.out.find(": nan (信号を出す NaN)\n"), std::string::npos) << nan.out;
 }
 
 // Decimals of every size rounded as the machine's strtod and strtof read
@@ -1449,7 +1485,7 @@ TEST(CliGuess, FiltersAndMistakes)
 {
     const CliRun filter = RunCliProcess({"--guess"}, English("0.5\n\nx\n1.5\n"));
     EXPECT_EQ(filter.status, 1);
-    EXPECT_EQ(filter.out, "1/2 = 0.5\n\nerror: x cannot be used at column 1\n3/2 = 1.5\n");
+    EXPECT_EQ(filter.out, "1/2 = 0.5\n\nerror: x cannot be used at column 1.\n3/2 = 1.5\n");
     for (const auto& [option, said] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--float", "double"}, "give --guess or --float, not both"},
              {{"--window"}, "give --guess or --window, not both"},
@@ -1523,7 +1559,26 @@ TEST(CliFloatWorking, EachChoiceOfTheRules)
         {"bits_of_a_subnormal_read", {"--float", "half", "--bits", "0x0001"}, Json::object(),
          "The value is 0.0000000001 × 2^-14 = 1/16777216"},
         {"bits_of_a_signalling_nan_read", {"--float", "half", "--bits", "0x7C01"}, Json::object(),
-         "The significand bits are not all 0: a NaN, and its first bit is 0: a signalling NaN"},
+         "The significand bits after the leading one are not all 0: a NaN, and the first of them is 0: a signalling NaN"},
+        // The x87's integer bit is no bit of the fraction: its quiet bit is the next.
+        {"x87_infinity_read", {"--float", "x87", "--bits", "0x7FFF8000000000000000"}, Json::object(),
+         "The significand bits after the leading one are all 0: an infinity"},
+        {"x87_signalling_nan_read", {"--float", "x87", "--bits", "0x7FFF8000000000000001"}, Json::object(),
+         "The significand bits after the leading one are not all 0: a NaN, and the first of them is 0: a signalling NaN"},
+        {"x87_quiet_nan_read", {"--float", "x87", "--bits", "0x7FFFC000000000000000"}, Json::object(),
+         "The significand bits after the leading one are not all 0: a NaN, and the first of them is 1: a quiet NaN"},
+        {"x87_pseudo_denormal_read", {"--float", "x87", "--bits", "0x00008000000000000000"}, Json::object(),
+         "The exponent bits are all 0 but the integer bit is 1: the x87 reads it as a normal of exponent -16382 (a pseudo-denormal)"},
+        // A negative value: its magnitude is rounded, and the working says so.
+        {"negative_said_of_the_magnitude", {"--float", "double", "--", "-0.1"}, {{"incremented", true}},
+         "The value is negative: its sign is kept apart, and what follows is said of its magnitude"},
+        {"negative_overflow_is_minus_infinity", {"--float", "half", "--", "-1e10"}, {{"decided", "far_above"}},
+         "nearest-even: past the largest finite float, it becomes -∞ (an overflow)"},
+        {"far_values_give_a_bound_not_a_leading_bit", {"--float", "half", "1e-10"},
+         {{"decided", "far_below"}, {"leading", nullptr}, {"bound", -32}},
+         "nearest-even: it becomes the zero of its sign (an underflow)"},
+        {"subnormal_carried_into_the_normals", {"--float", "half", "0x1.ffdp-15"},
+         {{"incremented", true}, {"carried", true}}, "Adding 1 carries out of the top: the leading 1 moves up to 2^-14"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;

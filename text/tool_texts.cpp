@@ -36,11 +36,11 @@ constexpr std::string_view kHelpJapanese =
     "  --window         ウィンドウ版の 32 ビットの規則: その上限と誤り、読み方、\n"
     "                   大文字の数字だけで符号なし\n"
     "  --unbounded      どんな大きさの数も扱う（既定）\n"
-    "  --float 形式      数を 2 進浮動小数点数にしたものを示す: binary16（half）、bfloat16、\n"
+    "  --float 形式     数を 2 進浮動小数点数にしたものを示す: binary16（half）、bfloat16、\n"
     "                   binary32（single）、binary64（double）、binary128（quad）、x87。\n"
     "                   ビット、16 進浮動小数点表記、正確な値（--to N の N 進法で。指定が\n"
     "                   なければ 10 進法）、誤差、最短の 10 進数、隣の数\n"
-    "  --rounding 規則   --float の丸め方: nearest-even（既定）、nearest-away、up、down、zero\n"
+    "  --rounding 規則  --float の丸め方: nearest-even（既定）、nearest-away、up、down、zero\n"
     "  --bits           --float で、数をビット列として読む（0x…、0b…、または形式の桁数の 16 進数字）\n"
     "  --guess          数を最後の桁で丸めたものとみなし、丸めてその数になる値のうち\n"
     "                   分母の最も小さい分数を、展開と共に示す（20.8333333 は 125/6）\n"
@@ -176,19 +176,21 @@ constexpr std::array kLines{
     Entry{ToolLine::FloatLabelAbove, "すぐ上の数", "next above"},
     Entry{ToolLine::FloatLabelWorking, "丸めの過程", "how it was rounded"},
     Entry{ToolLine::FloatLabelReading, "ビットの読み方", "how the bits are read"},
+    Entry{ToolLine::FloatLabelPayload, "NaN のペイロード", "NaN payload"},
     Entry{ToolLine::FloatBiased, "（バイアスつき {0}）", " (biased {0})"},
     Entry{ToolLine::FloatZero, "ゼロ", "zero"},
     Entry{ToolLine::FloatSubnormal, "非正規化数", "subnormal"},
     Entry{ToolLine::FloatNormal, "正規化数", "normal"},
     Entry{ToolLine::FloatInfinity, "無限大", "infinity"},
-    Entry{ToolLine::FloatQuietNaN, "quiet NaN", "quiet NaN"},
-    Entry{ToolLine::FloatSignallingNaN, "signalling NaN", "signalling NaN"},
+    Entry{ToolLine::FloatQuietNaN, "静かな NaN", "quiet NaN"},
+    Entry{ToolLine::FloatSignallingNaN, "信号を出す NaN", "signalling NaN"},
     Entry{ToolLine::FloatInvalid, "x87 が扱わないビット列", "a pattern the x87 does not take"},
+    Entry{ToolLine::FloatLargestFinite, "最大の有限の数", "the largest finite float"},
     Entry{ToolLine::FloatRoundedUp, "切り上げ", "rounded up"},
     Entry{ToolLine::FloatRoundedDown, "切り下げ", "rounded down"},
     Entry{ToolLine::FloatExact, "丸めなし", "exact"},
-    Entry{ToolLine::FloatOverflow, "桁あふれで {0}", "overflow to {0}"},
-    Entry{ToolLine::FloatUnderflow, "アンダーフローで {0}", "underflow to {0}"},
+    Entry{ToolLine::FloatOverflow, "オーバーフローして{0}", "overflow to {0}"},
+    Entry{ToolLine::FloatUnderflow, "アンダーフローして{0}", "underflow to {0}"},
     Entry{ToolLine::FloatUlps, "{0} ulp", "{0} ulp"},
     Entry{ToolLine::ListSeparator, "、", ", "},
 };

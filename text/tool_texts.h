@@ -58,6 +58,7 @@ enum class ToolLine : std::uint8_t {
     FloatLabelAbove,
     FloatLabelWorking,
     FloatLabelReading,
+    FloatLabelPayload,
     FloatBiased,      // {0}: the biased exponent
     FloatZero,
     FloatSubnormal,
@@ -66,6 +67,7 @@ enum class ToolLine : std::uint8_t {
     FloatQuietNaN,
     FloatSignallingNaN,
     FloatInvalid,
+    FloatLargestFinite,
     FloatRoundedUp,
     FloatRoundedDown,
     FloatExact,

@@ -80,6 +80,7 @@ enum class WorkingLine : std::uint8_t {
     // a rule ({0} of the choices) is named as --rounding names it.
     FloatRoundingOf,     // {0}: the number, {1}: the format, {2}: its precision, {3}, {4}: its normal exponents
     FloatZeroValue,
+    FloatNegative,       // the sign kept apart: what follows is of the magnitude
     FloatLeading,        // {0}: the leading 1's exponent, {1}: that + 1
     FloatKeepsNormal,    // {0}: the format, {1}: its precision, {2}: the last place kept
     FloatKeepsSubnormal, // {0}: the format, {1}: its least normal exponent, {2}: the last place kept, {3}: the bits kept
@@ -105,7 +106,7 @@ enum class WorkingLine : std::uint8_t {
     FloatFarBelow,       // {0}: the magnitude is below 2^{0}, {1}: the smallest subnormal's exponent
     FloatFarBelowZero,   // {0}: the rule
     FloatFarBelowSmallest,  // {0}: the rule, {1}: the smallest subnormal's exponent
-    FloatOverflowInfinity,  // {0}: the rule
+    FloatOverflowInfinity,  // {0}: the rule, {1}: "-" for the negative one
     FloatOverflowLargest,   // {0}: the rule
     // How a bit pattern is read (zunabi-cli --float --bits --explain).
     FloatReadBits,       // {0}: the pattern, {1}: the format, {2}, {3}: the exponent's and the significand's widths
@@ -114,6 +115,7 @@ enum class WorkingLine : std::uint8_t {
     FloatExponentNormal, // {0}: the exponent's bits, {1}: their value, {2}: the bias, {3}: the exponent
     FloatExponentZero,   // {0}: the least normal exponent
     FloatExponentOnes,
+    FloatPseudoDenormal, // {0}: the least normal exponent
     FloatSignificandImplied,  // {0}: the significand's bits, {1}: with the leading 1 put before them
     FloatSignificandStored,   // {0}: the significand's bits, the integer bit first
     FloatInfinityBits,
