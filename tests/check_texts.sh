@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$1"
 export LC_ALL=C
 status=0
-for file in text/*.[ch]* notation/*.[ch]* conversion/*.[ch]* window_model/*.[ch]* fields/*.[ch]* any_size/*.[ch]* working/*.[ch]* cli/*.[ch]*; do
+for file in text/*.[ch]* notation/*.[ch]* floats/*.[ch]* conversion/*.[ch]* window_model/*.[ch]* fields/*.[ch]* any_size/*.[ch]* working/*.[ch]* reports/*.[ch]* cli/*.[ch]*; do
   case $file in text/messages.cpp | text/tool_texts.cpp | text/working_texts.cpp) continue ;; esac
   # Comments go first, so that a comment may quote a text; what is left of
   # each line is searched for a literal holding a byte above 0x7F.
