@@ -109,6 +109,8 @@ fuzz: fuzz-build
 	  fuzz/unbounded_corpus
 	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/literal_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/literal_fuzzer \
 	  fuzz/literal_corpus
+	fuzz/run_fuzzer.sh $(FUZZ_DIR)/fuzz/float_fuzzer $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz/work/float_fuzzer \
+	  fuzz/float_corpus
 
 # The page: the project built for wasm32 with Emscripten into one tree, the
 # core's test suites beside the site, which goes to build/web.
