@@ -72,8 +72,14 @@ mpq_class ValueOf(const ExactValue& value)
     return q;
 }
 
-std::optional<mpz_class> PatternOf(std::string_view text, int totalBits)
+// A bit pattern as typed: 0x and hex digits, 0b and binary digits, or
+// exactly the format's count of hex digits; or what is wrong with it.
+std::variant<mpz_class, Message> PatternOf(std::string_view typed, const FloatShape& shape)
 {
+    const int totalBits = shape.TotalBits();
+    const Message notOne{MessageId::NotABitPattern,
+                         {std::string(typed), std::string(shape.name), std::to_string(totalBits / 4)}};
+    std::string_view text = typed;
     int base = 16;
     if (text.starts_with("0x") || text.starts_with("0X")) {
         text.remove_prefix(2);
@@ -81,15 +87,16 @@ std::optional<mpz_class> PatternOf(std::string_view text, int totalBits)
         text.remove_prefix(2);
         base = 2;
     } else if (static_cast<int>(text.size()) != totalBits / 4) {
-        return std::nullopt;
+        return notOne;
     }
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) return notOne;
     for (const char c : text) {
         const bool digit = base == 2 ? (c == '0' || c == '1') : std::isxdigit(static_cast<unsigned char>(c)) != 0;
-        if (!digit) return std::nullopt;
+        if (!digit) return notOne;
     }
     mpz_class bits(std::string(text), base);
-    if (mpz_sizeinbase(bits.get_mpz_t(), 2) > static_cast<std::size_t>(totalBits)) return std::nullopt;
+    if (mpz_sizeinbase(bits.get_mpz_t(), 2) > static_cast<std::size_t>(totalBits))
+        return Message{MessageId::PatternTooWide, {std::string(typed), std::string(shape.name), std::to_string(totalBits)}};
     return bits;
 }
 
@@ -192,12 +199,9 @@ std::variant<FloatReport, ReportFailure> ReportFloat(const ReportQuery& query, c
     const TypedText typed(number);
     if (typed.Text().empty()) return ReportFailure{{MessageId::EmptyNumber, {}}, std::nullopt};
     if (request.input == FloatInput::Bits) {
-        const std::optional<mpz_class> bits = PatternOf(typed.Text(), shape.TotalBits());
-        if (!bits)
-            return ReportFailure{{MessageId::NotABitPattern,
-                                 {std::string(typed.Text()), std::string(shape.name), std::to_string(shape.TotalBits() / 4)}},
-                                std::nullopt};
-        FloatReport report = Describe(query, FloatFromBits(*bits, request.format));
+        const std::variant<mpz_class, Message> bits = PatternOf(typed.Text(), shape);
+        if (const auto* wrong = std::get_if<Message>(&bits)) return ReportFailure{*wrong, std::nullopt};
+        FloatReport report = Describe(query, FloatFromBits(std::get<mpz_class>(bits), request.format));
         if (explain) report.working = ExplainBits(number, report.stored, query.language);
         return report;
     }

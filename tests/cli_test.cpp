@@ -1341,6 +1341,8 @@ TEST(CliFloat, FailuresAndUsageErrors)
     // memory is the report's own failure.
     const CliRun bad = RunCliProcess({"--float", "double", "1x"}, English());
     EXPECT_EQ(bad.out, "error: x cannot be used at column 2.\n");
+    const CliRun wide = RunCliProcess({"--float", "half", "--bits", "0x13C00"}, English());
+    EXPECT_EQ(wide.out, "error: 0x13C00 is wider than the 16 bits of binary16.\n");
     const CliRun tooLong =
         RunCliProcess({"--json", "--float", "double", "--max-memory", "100K"}, English(std::string(40000, '1') + "\n0.5\n"));
     const std::vector<Json> lines = JsonLines(tooLong.out);

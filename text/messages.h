@@ -35,6 +35,7 @@ enum class MessageId : std::uint8_t {
     ExponentTooLarge,   // {0}: the exponent, {1}: the cap's setting, {2}: the cap
     EmptyNumber,        // a text with no number in it
     NotABitPattern,     // {0}: the text, {1}: the format, {2}: the format's hexadecimal digits
+    PatternTooWide,     // {0}: the text, {1}: the format, {2}: its bits
 };
 
 // The window speaks Japanese; zunabi-cli and the page choose by their user's
