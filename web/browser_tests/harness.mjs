@@ -34,8 +34,11 @@ export async function launch() {
   });
 }
 
-export async function openPage(browser, url, options = {}) {
+// layout: "rows", the window's two rows, which the suites written for them
+// choose as the page's own switch does; "box", the page's start.
+export async function openPage(browser, url, options = {}, layout = "rows") {
   const context = await browser.newContext({locale: "ja-JP", viewport: {width: 1280, height: 800}, ...options});
+  if (layout === "rows") await context.addInitScript(() => localStorage.setItem("zunabi.layout", "rows"));
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -121,7 +124,7 @@ export function useBrowser({before, after}) {
   });
   shared.withPage = async (options, body) => {
     const {context, page, errors} = await openPage(shared.browser, shared.server.url + (options.hash || ""),
-                                                   options.context);
+                                                   options.context, options.layout);
     try {
       await body(page, context);
       if (errors.length) throw new Error("script errors: " + errors.join("; "));

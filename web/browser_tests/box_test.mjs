@@ -1,0 +1,254 @@
+// The page's start: one box for the number in every form the any-size
+// reader takes, the two radices with their one-tap choices and the swap,
+// the result as it is typed, errors beneath the box; the window's layout a
+// switch away.
+import {after, before, describe, test} from "node:test";
+import assert from "node:assert/strict";
+import {mkdirSync} from "node:fs";
+import {join} from "node:path";
+import {announced, artifactsDir, axeSource, useBrowser} from "./harness.mjs";
+
+const {withPage} = useBrowser({before, after});
+const inBox = (options = {}) => ({...options, layout: "box"});
+mkdirSync(artifactsDir(), {recursive: true});
+
+// The result region's text once it says expected; what it says at the end
+// of the wait otherwise, for the failure's message.
+async function resultIs(page, expected) {
+  try {
+    await page.waitForFunction((text) => !document.getElementById("ResultShown").hidden &&
+      document.getElementById("ResultText").textContent === text && !document.body.dataset.busy, expected,
+    {timeout: 5000});
+  } catch {
+    // Falls through to the comparison, which names what was shown.
+  }
+  return page.locator("#ResultText").textContent();
+}
+
+// Radices chosen by typing into their fields, the number typed last; no Enter.
+async function typeIn(page, {number, from = "10", to}) {
+  await page.fill("#FromRadix", from);
+  await page.fill("#ToRadix", to);
+  await page.fill("#Number", number);
+}
+
+describe("results as they are typed", () => {
+  // Every form zunabi-cli reads, typed into the one box.
+  const cases = [
+    {name: "P/Q", number: "1/7", to: "4", result: "0.'021"},
+    {name: "a decimal fraction", number: "0.1", to: "2", result: "0.0'0011"},
+    {name: "a fraction in radix 16", number: "FF.8", from: "16", to: "2", result: "11111111.1"},
+    {name: "digits of either case", number: "ff.8", from: "16", to: "2", result: "11111111.1"},
+    {name: "a prefix, the from radix left at 10", number: "0xFF.8", to: "2", result: "11111111.1"},
+    {name: "a prefix that names the from radix", number: "0xff", from: "16", to: "10", result: "255"},
+    {name: "an exponent", number: "1.5e3", to: "16", result: "5DC"},
+    {name: "groups with _", number: "1_000_000", to: "16", result: "F4240"},
+    {name: "full-width digits and blanks", number: "\u3000\uFF11\uFF12.\uFF15 ", to: "2", result: "1100.1"},
+    {name: "a recurring mark", number: "0.'3", to: "3", result: "0.1"},
+    {name: "a negative P/Q", number: "-1/3", to: "3", result: "-0.1"},
+    {name: "a number without a point answered without one", number: "255", to: "16", result: "FF"},
+  ];
+  for (const {name, number, from, to, result} of cases) {
+    test(`${name}: ${number} from ${from ?? "10"} to ${to} shows ${result} in Result without Enter`, () =>
+      withPage(inBox(), async (page) => {
+        await typeIn(page, {number, from, to});
+        assert.equal(await resultIs(page, result), result);
+        assert.equal(await page.getByRole("region", {name: "結果"}).locator("#ResultText").textContent(), result);
+        assert.equal(await page.isVisible("#NumberError"), false);
+      }));
+  }
+
+  test("the result region: the notation, its bar and radix, p/q and the lengths", () =>
+    withPage(inBox(), async (page) => {
+      await typeIn(page, {number: "1/7", to: "4"});
+      assert.equal(await resultIs(page, "0.'021"), "0.'021");
+      const region = page.getByRole("region", {name: "結果"});
+      assert.equal(await region.locator(".recurring").textContent(), "021");
+      assert.equal(await region.locator("sub").textContent(), "4");
+      assert.equal(await page.textContent("#ResultValue"), "1/7");
+      assert.equal(await page.textContent("#ResultLengths"), "整数部 1 桁、小数部 循環節の前 0 桁、循環節 3 桁");
+      // Heard as the notation and the value.
+      assert.equal(await region.locator(".heard").textContent(), "４進法 0.'021 = 1/7");
+    }));
+
+  test("the first digits setting cuts the result", () => withPage(inBox(), async (page) => {
+    await page.fill("#FirstDigits", "5");
+    await typeIn(page, {number: "1/7", to: "4"});
+    assert.equal(await resultIs(page, "0.02102…"), "0.02102…");
+  }));
+
+  test("Enter converts at once and says the result", () => withPage(inBox(), async (page) => {
+    await page.fill("#ToRadix", "2");
+    await page.waitForFunction(() => !document.body.dataset.busy);
+    // The text set without an input event: only Enter converts it.
+    await page.evaluate(() => { document.getElementById("Number").value = "255"; });
+    await page.focus("#Number");
+    await page.keyboard.press("Enter");
+    assert.equal(await resultIs(page, "11111111"), "11111111");
+    await page.waitForFunction(() => document.getElementById("Status").textContent !== "");
+    assert.equal(await announced(page), "２進法 11111111");
+  }));
+
+  test("keys typed one by one: the result is the last text's, never an earlier one's", () =>
+    withPage(inBox(), async (page) => {
+      await page.fill("#ToRadix", "16");
+      await page.fill("#Number", "");
+      // Each key's answer seen is recorded; only the whole text's may stay.
+      await page.evaluate(() => {
+        window.seen = [];
+        new MutationObserver(() => window.seen.push(document.getElementById("ResultText").textContent))
+          .observe(document.getElementById("ResultText"), {childList: true, characterData: true, subtree: true});
+      });
+      await page.locator("#Number").pressSequentially("65535", {delay: 15});
+      assert.equal(await resultIs(page, "FFFF"), "FFFF");
+      await page.waitForTimeout(300);
+      assert.equal(await page.textContent("#ResultText"), "FFFF");
+      const seen = await page.evaluate(() => window.seen);
+      assert.equal(seen.at(-1), "FFFF", seen.join(" "));
+    }));
+
+  test("a long conversion shows its progress and Cancel; newer typing replaces it", () =>
+    withPage(inBox(), async (page) => {
+      await page.fill("#DigitCap", "100000000");
+      await typeIn(page, {number: `0.'${"0".repeat(77)}1`, to: "2"});
+      await page.locator("#BoxWorking").waitFor();
+      assert.equal(await page.getByRole("status").filter({hasText: "変換しています"}).count(), 1);
+      // The typing keeps the focus.
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Number");
+      await page.fill("#Number", "255");
+      assert.equal(await resultIs(page, "11111111"), "11111111");
+      assert.equal(await page.isVisible("#BoxWorking"), false);
+      // Cancel ends a long one: no result is left for the text.
+      await page.fill("#Number", `0.'${"0".repeat(77)}1`);
+      await page.locator("#BoxCancel").click();
+      await page.waitForFunction(() => !document.body.dataset.busy);
+      assert.equal(await page.isVisible("#ResultShown"), false);
+      assert.equal(await announced(page), "変換を中止しました");
+    }));
+});
+
+describe("the radices", () => {
+  test("one-tap choices set a radix and say which is chosen", () => withPage(inBox(), async (page) => {
+    await page.fill("#Number", "255");
+    await page.getByRole("button", {name: "先の基数 2", exact: true}).click();
+    assert.equal(await resultIs(page, "11111111"), "11111111");
+    assert.equal(await page.getByRole("button", {name: "先の基数 2", exact: true}).getAttribute("aria-pressed"), "true");
+    assert.equal(await page.getByRole("button", {name: "先の基数 16", exact: true}).getAttribute("aria-pressed"), "false");
+    await page.getByRole("button", {name: "元の基数 16", exact: true}).click();
+    assert.equal(await resultIs(page, "1001010101"), "1001010101");
+    assert.equal(await page.getByRole("spinbutton", {name: "元の基数"}).inputValue(), "16");
+  }));
+
+  test("Swap radices moves the result into the box: FF.8 comes back", () => withPage(inBox(), async (page) => {
+    await typeIn(page, {number: "FF.8", from: "16", to: "2"});
+    assert.equal(await resultIs(page, "11111111.1"), "11111111.1");
+    await page.getByRole("button", {name: "基数を入れ替える"}).click();
+    assert.equal(await resultIs(page, "FF.8"), "FF.8");
+    assert.equal(await page.inputValue("#Number"), "11111111.1");
+    assert.deepEqual([await page.inputValue("#FromRadix"), await page.inputValue("#ToRadix")], ["2", "16"]);
+  }));
+
+  test("a radix outside 2 to 36 is an error, with no result", () => withPage(inBox(), async (page) => {
+    await typeIn(page, {number: "255", to: "37"});
+    await page.waitForFunction(() => !document.getElementById("NumberError").hidden);
+    assert.equal(await page.textContent("#NumberError .error-text"), "基数には 2 から 36 までの整数を入れてください");
+    assert.equal(await page.getAttribute("#ToRadix", "aria-invalid"), "true");
+    assert.equal(await page.isVisible("#ResultShown"), false);
+  }));
+});
+
+describe("errors beneath the box", () => {
+  const errors = [
+    {number: "1x", text: "2 文字目の x は使えません.", marked: "x", locale: "ja-JP"},
+    {number: "1x", text: "x cannot be used at column 2.", marked: "x", locale: "en-US"},
+    {number: "12.3.4", marked: ".", locale: "en-US"},
+    {number: "1/0", marked: null, locale: "en-US"},
+  ];
+  for (const {number, text, marked, locale} of errors) {
+    test(`${number} (${locale}): the error names it, marks ${marked ?? "nothing"}, is said once, shows no result`, () =>
+      withPage(inBox({context: {locale}}), async (page) => {
+        await page.waitForFunction(() => !document.body.dataset.busy);
+        await page.fill("#Number", number);
+        await page.waitForFunction(() => !document.getElementById("NumberError").hidden);
+        const said = await page.textContent("#NumberError .error-text");
+        if (text) assert.equal(said, text);
+        assert.equal(await page.isVisible("#ResultShown"), false);
+        assert.equal(await page.getAttribute("#Number", "aria-invalid"), "true");
+        assert.equal(await page.locator("#NumberError mark").count(), marked === null ? 0 : 1);
+        if (marked !== null) assert.equal(await page.textContent("#NumberError mark"), marked);
+        assert.equal(await announced(page), said);
+        // The same error again is not said again.
+        await page.evaluate(() => document.getElementById("Status").replaceChildren());
+        await page.locator("#Number").press("End");
+        await page.locator("#Number").pressSequentially("z", {delay: 0});
+        await page.locator("#Number").press("Backspace");
+        await page.waitForTimeout(300);
+        await page.waitForFunction(() => !document.body.dataset.busy);
+        assert.equal(await announced(page), "");
+      }));
+  }
+});
+
+describe("the window's layout a switch away", () => {
+  test("the window's rules show the window's rows and title; off again, the box", () =>
+    withPage(inBox(), async (page) => {
+      assert.equal(await page.isVisible("#PanelBox"), true);
+      assert.equal(await page.isVisible("#PanelMain"), false);
+      assert.match(await page.title(), /2～36 進法のあいだの正確な変換/);
+      await page.setChecked("#WindowRules", true);
+      assert.equal(await page.isVisible("#PanelBox"), false);
+      assert.equal(await page.isVisible("#PanelMain"), true);
+      assert.match(await page.title(), /１０進法 <=> ｎ進法/);
+      await page.setChecked("#WindowRules", false);
+      assert.equal(await page.isVisible("#PanelBox"), true);
+      assert.equal(await page.isDisabled("#TwoRows"), false);
+    }));
+
+  test("the title in English says what the page does", () => withPage(inBox({context: {locale: "en-US"}}), async (page) => {
+    assert.equal(await page.title(), "Zunabi: exact conversion between radices 2 to 36");
+    assert.equal(await page.textContent("h1"), "Zunabi: exact conversion between radices 2 to 36");
+  }));
+});
+
+// At 360 and 1280 px, in both languages and themes: no horizontal scroll,
+// axe-core finds nothing, and at 360 px every control is at least 44 px
+// high (a checkbox by its label, which takes the tap).
+const layouts = [];
+for (const width of [360, 1280]) {
+  for (const locale of ["ja-JP", "en-US"]) {
+    for (const colorScheme of ["light", "dark"]) layouts.push({width, locale, colorScheme});
+  }
+}
+
+describe("every screen of the box", () => {
+  for (const {width, locale, colorScheme} of layouts) {
+    const name = `box-${width}px-${locale.slice(0, 2)}-${colorScheme}`;
+    test(`${name}: a result and an error fit, pass axe, and controls are large enough`, () =>
+      withPage(inBox({context: {locale, colorScheme, viewport: {width, height: 760}}}), async (page) => {
+        await typeIn(page, {number: "1/7", to: "4"});
+        assert.equal(await resultIs(page, "0.'021"), "0.'021");
+        for (const state of ["result", "error"]) {
+          if (state === "error") {
+            await page.fill("#Number", "1x");
+            await page.waitForFunction(() => !document.getElementById("NumberError").hidden && !document.body.dataset.busy);
+          }
+          const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+          assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
+          await page.screenshot({path: join(artifactsDir(), `${name}-${state}.png`), fullPage: true});
+          await page.addScriptTag({content: axeSource});
+          const {violations} = await page.evaluate(() => window.axe.run(document));
+          assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), [], state);
+        }
+        if (width !== 360) return;
+        const small = await page.evaluate(() => [...document.querySelectorAll("button, input, select")]
+          .filter((control) => control.offsetParent !== null)
+          .map((control) => {
+            const target = control.type === "checkbox" ? control.closest("label") : control;
+            const box = target.getBoundingClientRect();
+            return {id: control.id || control.textContent, width: box.width, height: box.height};
+          })
+          .filter(({width: w, height: h}) => w < 44 || h < 44));
+        assert.deepEqual(small, []);
+      }));
+  }
+});
