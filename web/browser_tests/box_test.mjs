@@ -210,6 +210,130 @@ describe("the window's layout a switch away", () => {
   }));
 });
 
+describe("copies named by what they copy", () => {
+  // The result of each number, copied by each button, as its name says.
+  const copies = [
+    {number: "1/7", to: "4", name: "４進法 の結果をコピー", copied: "0.'021"},
+    {number: "1/7", to: "4", name: "４進法 の結果の p/q をコピー", copied: "1/7"},
+    {number: "1/7", to: "4", name: "４進法 の結果を LaTeX としてコピー", copied: "$0.\\overline{021}_{4}$"},
+    {number: "-1/7", to: "4", name: "４進法 の結果を LaTeX としてコピー", copied: "$-0.\\overline{021}_{4}$"},
+    {number: "FF.8", from: "16", to: "2", name: "２進法 の結果を LaTeX としてコピー", copied: "$11111111.1_{2}$"},
+    {number: "ff.8", from: "16", to: "10", name: "１０進法 の結果をコピー", copied: "255.5"},
+    {number: "0.1", to: "2", name: "２進法 の結果の p/q をコピー", copied: "1/10"},
+  ];
+  for (const {number, from, to, name, copied} of copies) {
+    test(`${number} to ${to}: "${name}" copies ${copied} and says so`, () => withPage(inBox(), async (page, context) => {
+      await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+      await typeIn(page, {number, from, to});
+      await page.waitForFunction(() => !document.getElementById("ResultShown").hidden && !document.body.dataset.busy);
+      await page.waitForFunction(() => !document.body.dataset.busy);
+      await page.getByRole("button", {name, exact: true}).click();
+      await page.waitForFunction(() => document.getElementById("ResultMessage").textContent !== "");
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), copied);
+      assert.equal(await page.textContent("#ResultMessage"), "コピーしました");
+      assert.equal(await announced(page), "コピーしました");
+    }));
+  }
+});
+
+describe("the address", () => {
+  // Addresses written by hand, the box's own and those made before it,
+  // each opened converted: the box, or the window's rows in its rules.
+  const addresses = [
+    {hash: "#from=16&to=2&number=FF.8", box: true, result: "11111111.1"},
+    {hash: "#from=10&to=4&number=1/7", box: true, result: "0.'021"},
+    {hash: "#to=16&number=123456.48'428571&cap=1000000", box: true, result: "1E240.7'BFA2608C6F2D593"},
+    {hash: "#from=2&m=16&number=101.1&unbounded=1", box: true, result: "5.8"},
+    {hash: "#to=2&number=0.1&digits=8&cap=1000000", box: true, result: "0.00011001…"},
+    {hash: "#from=2&number=101.'01&window=1", box: false, rows: ["5", "'3"]},
+    {hash: "#to=16&number=255.5", box: false, rows: ["FF", "8"]},
+  ];
+  for (const {hash, box, result, rows} of addresses) {
+    test(`${hash} opens converted${box ? "" : " under the window's rules"}`, () =>
+      withPage(inBox({hash}), async (page) => {
+        if (box) {
+          assert.equal(await resultIs(page, result), result);
+          assert.equal(await page.isChecked("#WindowRules"), false);
+          return;
+        }
+        await page.waitForFunction(() => !document.body.dataset.busy);
+        assert.equal(await page.isChecked("#WindowRules"), true);
+        assert.equal(await page.isVisible("#PanelMain"), true);
+        const shown = await Promise.all(["#Edit10Seisuu", "#Edit10Syousuu", "#Edit16Seisuu", "#Edit16Syousuu"]
+          .map((id) => page.inputValue(id)));
+        assert.ok(shown.join(" ").includes(rows.join(" ")), shown.join(" "));
+      }));
+  }
+
+  test("the address holds what was typed: P/Q stays P/Q, short for a long expansion", () =>
+    withPage(inBox(), async (page) => {
+      await typeIn(page, {number: "1/65447", to: "2"});
+      await page.waitForFunction(() => location.hash.includes("65447") && !document.body.dataset.busy);
+      assert.match(await page.textContent("#ResultLengths"), /循環節 32,723 桁/);
+      const hash = new URL(page.url()).hash;
+      assert.equal(hash, "#from=10&to=2&number=1/65447");
+      assert.ok(page.url().length < 200, `${page.url().length} characters`);
+      // A number typed in 149 characters makes an address under 200.
+      const long = `${"F".repeat(70)}.${"8".repeat(38)}'${"1".repeat(39)}`;
+      assert.equal(long.length, 149);
+      await page.fill("#FromRadix", "16");
+      await page.fill("#Number", long);
+      await page.waitForFunction((text) => new URLSearchParams(location.hash.slice(1)).get("number") === text, long);
+      assert.ok(page.url().length < 200, `${page.url().length} characters`);
+      // Opened again, the address shows the same.
+      const result = await page.textContent("#ResultText");
+      await page.reload();
+      await page.waitForSelector("body[data-ready]");
+      assert.equal(await resultIs(page, result), result);
+      assert.equal(await page.inputValue("#Number"), long);
+    }));
+
+  test("the window's key leaves the address once its switch is off", () =>
+    withPage(inBox({hash: "#from=2&number=101.'01&window=1"}), async (page) => {
+      await page.waitForFunction(() => !document.body.dataset.busy);
+      assert.match(new URL(page.url()).hash, /window=1/);
+      await page.setChecked("#WindowRules", false);
+      await page.waitForFunction(() => !document.body.dataset.busy && !location.hash.includes("window"));
+      assert.doesNotMatch(new URL(page.url()).hash, /window/);
+    }));
+});
+
+describe("names and languages", () => {
+  test("every field and button says its job, the copies the result's radix", () => withPage(inBox(), async (page) => {
+    await typeIn(page, {number: "FF.8", from: "16", to: "2"});
+    await page.waitForFunction(() => !document.getElementById("ResultShown").hidden && !document.body.dataset.busy);
+    for (const [role, name] of [["textbox", "数"], ["spinbutton", "元の基数"], ["spinbutton", "先の基数"],
+                                ["button", "基数を入れ替える"], ["region", "結果"], ["group", "元の基数を選ぶ"],
+                                ["group", "先の基数を選ぶ"], ["button", "元の基数 36"], ["button", "先の基数 8"],
+                                ["button", "２進法 の結果をコピー"], ["button", "２進法 の結果の p/q をコピー"]]) {
+      assert.equal(await page.getByRole(role, {name, exact: true}).count(), 1, `${role} ${name}`);
+    }
+  }));
+
+  test("the language switch says everything again in the other language: an error, the names, the result", () =>
+    withPage(inBox(), async (page) => {
+      await typeIn(page, {number: "1x", to: "4"});
+      await page.waitForFunction(() => !document.getElementById("NumberError").hidden && !document.body.dataset.busy);
+      assert.equal(await page.textContent("#NumberError .error-text"), "2 文字目の x は使えません.");
+      await page.getByRole("button", {name: "Switch the page to English"}).click();
+      await page.waitForFunction(() => document.querySelector("#NumberError .error-text").textContent ===
+        "x cannot be used at column 2.");
+      for (const [role, name] of [["textbox", "Number"], ["spinbutton", "From radix"], ["spinbutton", "To radix"],
+                                  ["button", "Swap radices"], ["region", "Result"], ["button", "To radix 16"]]) {
+        assert.equal(await page.getByRole(role, {name, exact: true}).count(), 1, `${role} ${name}`);
+      }
+      assert.equal(await page.title(), "Zunabi: exact conversion between radices 2 to 36");
+      await page.fill("#Number", "1/7");
+      assert.equal(await resultIs(page, "0.'021"), "0.'021");
+      assert.equal(await page.textContent("#ResultLengths"),
+                   "whole part 1 digits; fraction 0 digits before the recurring part, 3 digits recurring");
+      assert.equal(await page.getByRole("button", {name: "Copy as LaTeX the result in Radix 4", exact: true}).count(), 1);
+      await page.getByRole("button", {name: "ページを日本語にする"}).click();
+      await page.waitForFunction(() => document.getElementById("ResultLengths").textContent.startsWith("整数部"));
+      assert.equal(await page.getByRole("button", {name: "４進法 の結果をコピー", exact: true}).count(), 1);
+    }));
+});
+
 // At 360 and 1280 px, in both languages and themes: no horizontal scroll,
 // axe-core finds nothing, and at 360 px every control is at least 44 px
 // high (a checkbox by its label, which takes the tap).

@@ -50,6 +50,7 @@ function applyLanguage() {
   for (const node of document.querySelectorAll("[data-label]")) node.setAttribute("aria-label", t[node.dataset.label]);
   nameRows();
   nameRadixChoices();
+  nameResultCopies();
   $("LanguageSwitch").lang = shownIn.language === "ja" ? "en" : "ja";
   $("ErrorIcon").setAttribute("aria-label", t.errorIcon);
   applyLayout();
@@ -949,7 +950,41 @@ function showBoxResult(shown) {
   else lengths.push(fill(t.fractionDigits, fill(t.recurringDigitCounts, digits(shown.before), digits(shown.recurring))));
   $("ResultLengths").textContent = lengths.join(t.lengthsSeparator);
   $("ResultValue").textContent = shown.value;
+  nameResultCopies();
 }
+
+// The copy buttons named by what they copy, with the result's radix.
+function nameResultCopies() {
+  if (!boxState.result) return;
+  const t = texts[shownIn.language];
+  const name = radixRowName(boxState.result.to);
+  for (const [id, key] of [["CopyResult", "copyResultName"], ["CopyRatio", "copyRatioName"],
+                           ["CopyResultLatex", "copyLatexName"]]) {
+    $(id).setAttribute("aria-label", fill(t[key], name));
+  }
+}
+
+// A copy of the result says so beside the buttons and to a screen reader.
+const resultMessage = {timer: 0};
+async function copyResult(part) {
+  if (!boxState.result) return;
+  const t = texts[shownIn.language];
+  let words;
+  try {
+    await navigator.clipboard.writeText(boxState.result[part]);
+    words = t.copied;
+  } catch {
+    words = t.copyFailed;
+  }
+  $("ResultMessage").textContent = words;
+  say(words);
+  clearTimeout(resultMessage.timer);
+  resultMessage.timer = setTimeout(() => { $("ResultMessage").textContent = ""; }, 6000);
+}
+
+$("CopyResult").addEventListener("click", () => copyResult("text"));
+$("CopyRatio").addEventListener("click", () => copyResult("value"));
+$("CopyResultLatex").addEventListener("click", () => copyResult("latex"));
 
 // Which one-tap radix each field holds now.
 function markRadixChoices() {
@@ -978,15 +1013,14 @@ function swapRadices() {
   convertBox();
 }
 
-// The box's conversion in the address: what was typed, as typed.
+// The box's conversion in the address: what was typed, as typed (P/Q
+// stays P/Q), the radices and the settings that are not the start's; a
+// value keeps its "/" and "'" as they are, which the address reads back.
 function rememberBoxInAddress(number, from, to) {
-  const params = new URLSearchParams();
-  params.set("from", String(from));
-  params.set("to", String(to));
-  params.set("number", number);
-  if ($("FirstDigits").value) params.set("digits", $("FirstDigits").value);
-  if ($("DigitCap").value !== $("DigitCap").defaultValue) params.set("cap", $("DigitCap").value);
-  address.conversion = params.toString();
+  const kept = [["from", String(from)], ["to", String(to)], ["number", number]];
+  if ($("FirstDigits").value) kept.push(["digits", $("FirstDigits").value]);
+  if ($("DigitCap").value !== $("DigitCap").defaultValue) kept.push(["cap", $("DigitCap").value]);
+  address.conversion = kept.map(([key, value]) => `${key}=${encodeURIComponent(value).replace(/%2F/g, "/")}`).join("&");
   history.replaceState(null, "", "#" + address.conversion);
 }
 

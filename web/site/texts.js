@@ -92,6 +92,12 @@ export const texts = {
     resultHeading: "結果",
     radixRange: "基数には %1 から %2 までの整数を入れてください",
     twoRows: "ウィンドウと同じ二段の欄で変換する",
+    copyResult: "結果をコピー",
+    copyRatio: "p/q をコピー",
+    // The copy buttons' names, with the result's radix: "４進法 の結果をコピー".
+    copyResultName: "%1 の結果をコピー",
+    copyRatioName: "%1 の結果の p/q をコピー",
+    copyLatexName: "%1 の結果を LaTeX としてコピー",
   },
   en: {
     title: "Zunabi: decimal <=> radix n (n = 2 to 36)",
@@ -157,6 +163,11 @@ export const texts = {
     resultHeading: "Result",
     radixRange: "A radix is a whole number from %1 to %2",
     twoRows: "Convert in the window's two rows",
+    copyResult: "Copy the result",
+    copyRatio: "Copy p/q",
+    copyResultName: "Copy the result in %1",
+    copyRatioName: "Copy p/q of the result in %1",
+    copyLatexName: "Copy as LaTeX the result in %1",
   },
 };
 
