@@ -6,7 +6,8 @@ import {after, before, describe, test} from "node:test";
 import assert from "node:assert/strict";
 import {mkdirSync} from "node:fs";
 import {join} from "node:path";
-import {announced, artifactsDir, axeSource, useBrowser} from "./harness.mjs";
+import {announced, answerBoxes, artifactsDir, axeSource, launch, openPage, rowTexts, serve, useBrowser}
+  from "./harness.mjs";
 
 const {withPage} = useBrowser({before, after});
 const inBox = (options = {}) => ({...options, layout: "box"});
@@ -374,5 +375,47 @@ describe("every screen of the box", () => {
           .filter(({width: w, height: h}) => w < 44 || h < 44));
         assert.deepEqual(small, []);
       }));
+  }
+});
+
+test("after one visit every feature works offline: the box, the working, the window's rules", async () => {
+  const server = await serve();
+  let serving = true;
+  const browser = await launch();
+  try {
+    const {page} = await openPage(browser, server.url, {}, "box");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // Kept as the worker installed: the modules the page had not fetched yet too.
+    const kept = await page.evaluate(async () =>
+      (await (await caches.open("zunabi")).keys()).map((request) => new URL(request.url).pathname.slice(1)));
+    for (const name of ["zunabi_page.mjs", "zunabi_page.wasm", "zunabi_page_working.mjs", "zunabi_page_working.wasm",
+                        "working.js", "working.css", "zunabi_page_unbounded.wasm"]) {
+      assert.ok(kept.includes(name), `${name} not in ${kept.join(" ")}`);
+    }
+    await server.stop();
+    serving = false;
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    await typeIn(page, {number: "1/7", to: "4"});
+    assert.equal(await resultIs(page, "0.'021"), "0.'021");
+    await page.getByRole("button", {name: "計算の過程"}).click();
+    const working = page.getByRole("region", {name: "計算の過程"});
+    await working.waitFor();
+    assert.equal(await working.getByRole("table").count(), 1);
+    assert.notEqual(await announced(page), "変換を中止しました");
+    // The window's rules: its module from the kept copy, its rows converted.
+    await page.setChecked("#WindowRules", true);
+    await page.fill("#Edit10Seisuu", "255");
+    await page.fill("#Edit10Syousuu", "5");
+    await page.fill("#EditBase", "16");
+    await page.focus("#Edit10Seisuu");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await answerBoxes(page), []);
+    assert.deepEqual(await rowTexts.down(page), ["FF", "8"]);
+    assert.notEqual(await announced(page), "変換を中止しました");
+  } finally {
+    await browser.close();
+    if (serving) await server.stop();
   }
 });

@@ -1091,5 +1091,8 @@ async function start() {
   else if (boxLayout()) await convertBox();
 }
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
-start();
+// The service worker, which fetches every module for offline use, starts
+// after the first result, so that the first load fetches only what it shows.
+start().finally(() => {
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+});
