@@ -419,3 +419,115 @@ test("after one visit every feature works offline: the box, the working, the win
     if (serving) await server.stop();
   }
 });
+
+// Text from the address and the fields is never markup: each key of an
+// address and each field takes markup and script, nothing of it runs, no
+// element comes of it, and the page's policy reports no violation.
+describe("safe by construction", () => {
+  const payloads = ["<img src=x onerror=\"window.ran=1\">", "<script>window.ran=1</script>",
+                    "\"><svg onload=window.ran=1>", "javascript:window.ran=1", "'-alert(1)-'"];
+  const keys = ["from", "to", "number", "m", "digits", "cap", "row"];
+  // What the page shows: no payload ran, no element it names was made,
+  // and the page's policy was never broken.
+  const unharmed = async (page, what) => {
+    const state = await page.evaluate(() => ({
+      ran: window.ran ?? null, made: document.querySelectorAll("body img, body svg, body script, iframe, object").length,
+      violations: window.violations}));
+    assert.deepEqual(state, {ran: null, made: 0, violations: []}, what);
+  };
+  // Playwright's waitForFunction evaluates a string, which the policy
+  // refuses (as it should): these wait by asking again.
+  const until = async (page, predicate, what = "") => {
+    for (const started = Date.now(); !(await page.evaluate(predicate));) {
+      if (Date.now() - started > 10000) throw new Error(`waited too long: ${what}`);
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  };
+  // Every box the conversion opens answered with Enter, until it has ended.
+  const settle = async (page, what) => {
+    for (;;) {
+      await until(page, () => document.getElementById("MessageBox").open || !document.body.dataset.busy, what);
+      if (!(await page.evaluate(() => document.getElementById("MessageBox").open))) return;
+      // The next notice may open the box again before a poll could see it shut.
+      await page.evaluate(() => {
+        window.boxClosed = false;
+        document.getElementById("MessageBox").addEventListener("close", () => { window.boxClosed = true; }, {once: true});
+      });
+      await page.keyboard.press("Enter");
+      await until(page, () => window.boxClosed, what);
+    }
+  };
+  const recordViolations = (context) => context.addInitScript(() => {
+    window.violations = [];
+    window.alert = () => { window.ran = "alert"; };
+    document.addEventListener("securitypolicyviolation",
+                              (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+
+  for (const layout of ["box", "rows"]) {
+    test(`${layout}: addresses with markup and script in every key run nothing`, () =>
+      withPage({layout, context: {bypassCSP: false}}, async (page, context) => {
+        await recordViolations(context);
+        let count = 0;
+        for (const payload of payloads) {
+          for (const key of keys) {
+            const params = new URLSearchParams({from: "16", to: "2", number: "FF.8", working: "1"});
+            params.set(key, payload);
+            await page.goto(`${new URL(page.url()).origin}/?${++count}#${params}`);
+            await page.waitForSelector("body[data-ready]");
+            await settle(page, `${key}=${payload}`);
+            await unharmed(page, `${key}=${payload}`);
+          }
+        }
+      }));
+  }
+
+  test("markup and script typed into every field run nothing", () =>
+    withPage({layout: "box", context: {bypassCSP: false}}, async (page, context) => {
+      await recordViolations(context);
+      await page.reload();
+      await page.waitForSelector("body[data-ready]");
+      for (const payload of payloads) {
+        for (const id of ["Number", "DigitCap", "FirstDigits"]) {
+          await page.fill(`#${id}`, payload);
+          await page.keyboard.press("Enter");
+          await page.waitForTimeout(100);
+          await settle(page, `${id}: ${payload}`);
+          await unharmed(page, `${id}: ${payload}`);
+          await page.fill(`#${id}`, id === "Number" ? "1/7" : id === "DigitCap" ? "1000000" : "");
+        }
+      }
+      // The window's rows and the exact value's field, under its rules.
+      await page.setChecked("#WindowRules", true);
+      for (const payload of payloads) {
+        for (const id of ["Edit10Seisuu", "Edit10Syousuu", "EditBase", "EditBaseM", "Edit16Seisuu", "ExactValue"]) {
+          await page.fill(`#${id}`, payload);
+          await page.focus(`#${id}`);
+          await page.keyboard.press("Enter");
+          await settle(page, `${id}: ${payload}`);
+          await unharmed(page, `${id}: ${payload}`);
+        }
+      }
+    }));
+
+  test("the policy is the page's: own origin, wasm, no inline script, no plugins, no base", () =>
+    withPage({layout: "box", context: {bypassCSP: false}}, async (page) => {
+      const policy = await page.getAttribute("meta[http-equiv='Content-Security-Policy']", "content");
+      const directives = Object.fromEntries(policy.split(";").map((part) => part.trim().split(/\s+/))
+        .map(([name, ...values]) => [name, values]));
+      assert.deepEqual(directives["script-src"], ["'self'", "'wasm-unsafe-eval'"]);
+      assert.deepEqual(directives["worker-src"], ["'self'"]);
+      assert.deepEqual(directives["object-src"], ["'none'"]);
+      assert.deepEqual(directives["base-uri"], ["'none'"]);
+      assert.ok(!policy.includes("unsafe-inline"), policy);
+      // An inline script is refused, and said to be.
+      const ran = await page.evaluate(() => new Promise((resolve) => {
+        document.addEventListener("securitypolicyviolation", () => resolve(window.inlineRan ?? false), {once: true});
+        const script = document.createElement("script");
+        script.textContent = "window.inlineRan = true";
+        document.body.append(script);
+      }));
+      assert.equal(ran, false);
+      assert.equal(await page.evaluate(() => document.querySelectorAll("head script:not([src])").length), 0);
+    }));
+});

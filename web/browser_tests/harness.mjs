@@ -35,9 +35,12 @@ export async function launch() {
 }
 
 // layout: "rows", the window's two rows, which the suites written for them
-// choose as the page's own switch does; "box", the page's start.
+// choose as the page's own switch does; "box", the page's start. The page's
+// policy is bypassed, for the suites that add axe-core as an inline script,
+// unless options say bypassCSP: false.
 export async function openPage(browser, url, options = {}, layout = "rows") {
-  const context = await browser.newContext({locale: "ja-JP", viewport: {width: 1280, height: 800}, ...options});
+  const context = await browser.newContext({locale: "ja-JP", viewport: {width: 1280, height: 800}, bypassCSP: true,
+                                            ...options});
   if (layout === "rows") await context.addInitScript(() => localStorage.setItem("zunabi.layout", "rows"));
   const page = await context.newPage();
   const errors = [];
