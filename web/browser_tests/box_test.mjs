@@ -306,7 +306,8 @@ describe("names and languages", () => {
     for (const [role, name] of [["textbox", "数"], ["spinbutton", "元の基数"], ["spinbutton", "先の基数"],
                                 ["button", "基数を入れ替える"], ["region", "結果"], ["group", "元の基数を選ぶ"],
                                 ["group", "先の基数を選ぶ"], ["button", "元の基数 36"], ["button", "先の基数 8"],
-                                ["button", "２進法 の結果をコピー"], ["button", "２進法 の結果の p/q をコピー"]]) {
+                                ["button", "２進法 の結果をコピー"], ["button", "２進法 の結果の p/q をコピー"],
+                                ["group", "２進法 の結果"]]) {
       assert.equal(await page.getByRole(role, {name, exact: true}).count(), 1, `${role} ${name}`);
     }
   }));
@@ -329,6 +330,7 @@ describe("names and languages", () => {
       assert.equal(await page.textContent("#ResultLengths"),
                    "whole part 1 digits; fraction 0 digits before the recurring part, 3 digits recurring");
       assert.equal(await page.getByRole("button", {name: "Copy as LaTeX the result in Radix 4", exact: true}).count(), 1);
+      assert.equal(await page.getByRole("group", {name: "Radix 4 result", exact: true}).textContent(), "0.'021");
       await page.getByRole("button", {name: "ページを日本語にする"}).click();
       await page.waitForFunction(() => document.getElementById("ResultLengths").textContent.startsWith("整数部"));
       assert.equal(await page.getByRole("button", {name: "４進法 の結果をコピー", exact: true}).count(), 1);
@@ -530,4 +532,114 @@ describe("safe by construction", () => {
       assert.equal(ran, false);
       assert.equal(await page.evaluate(() => document.querySelectorAll("head script:not([src])").length), 0);
     }));
+});
+
+describe("the history", () => {
+  // Converted with Enter, which puts each result in the history at once.
+  const enter = async (page, {number, from = "10", to}) => {
+    await typeIn(page, {number, from, to});
+    await page.focus("#Number");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((text) => JSON.parse(localStorage.getItem("zunabi.history") ?? "[]")[0]?.number === text,
+                               number);
+  };
+  const entries = (page) => page.getByRole("region", {name: "履歴"}).getByRole("listitem");
+
+  test("the last conversions, newest first, kept in this browser and each opened again in one tap", () =>
+    withPage(inBox(), async (page) => {
+      await enter(page, {number: "1/7", to: "4"});
+      await enter(page, {number: "FF.8", from: "16", to: "2"});
+      await enter(page, {number: "0.1", to: "2"});
+      assert.deepEqual(await entries(page).allTextContents(), ["0.110 → 0.0'00112", "FF.816 → 11111111.12", "1/710 → 0.'0214"]);
+      await page.reload();
+      await page.waitForSelector("body[data-ready]");
+      assert.equal(await entries(page).count(), 3);
+      await page.getByRole("button", {name: "１６進法 の FF.8 → ２進法 の 11111111.1 を開く"}).click();
+      assert.equal(await resultIs(page, "11111111.1"), "11111111.1");
+      assert.deepEqual([await page.inputValue("#Number"), await page.inputValue("#FromRadix"),
+                        await page.inputValue("#ToRadix")], ["FF.8", "16", "2"]);
+      // By keyboard too: the entry reached with Tab, opened with Enter.
+      const oldest = page.getByRole("button", {name: "１０進法 の 1/7 → ４進法 の 0.'021 を開く"});
+      await oldest.focus();
+      await page.keyboard.press("Enter");
+      assert.equal(await resultIs(page, "0.'021"), "0.'021");
+    }));
+
+  test("a result left a moment goes in by itself; the same conversion again moves to the top; 20 at most", () =>
+    withPage(inBox(), async (page) => {
+      await typeIn(page, {number: "255", to: "16"});
+      await page.waitForFunction(() => JSON.parse(localStorage.getItem("zunabi.history") ?? "[]")[0]?.result === "FF",
+                                 null, {timeout: 5000});
+      for (let k = 1; k <= 21; ++k) await enter(page, {number: String(k), to: "2"});
+      assert.equal(await entries(page).count(), 20);
+      await enter(page, {number: "5", to: "2"});
+      const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("zunabi.history")));
+      assert.equal(kept.length, 20);
+      assert.deepEqual(kept.slice(0, 3).map((entry) => entry.number), ["5", "21", "20"]);
+      assert.equal(kept.filter((entry) => entry.number === "5").length, 1);
+      assert.ok(!kept.some((entry) => entry.number === "255"), "the oldest left");
+    }));
+
+  test("one button clears it, and says so", () => withPage(inBox(), async (page) => {
+    await enter(page, {number: "1/7", to: "4"});
+    await page.getByRole("button", {name: "履歴を消す"}).click();
+    assert.equal(await entries(page).count(), 0);
+    assert.equal(await page.evaluate(() => localStorage.getItem("zunabi.history")), null);
+    assert.equal(await page.textContent("#HistoryEmpty"), "まだありません");
+    assert.equal(await announced(page), "履歴を消しました");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "Number");
+  }));
+});
+
+describe("on a phone", () => {
+  test("paste without leave to read the clipboard says how: a long press, or Ctrl+V", () =>
+    withPage(inBox({context: {viewport: {width: 360, height: 760}}}), async (page) => {
+      await page.getByRole("button", {name: "貼り付け"}).click();
+      const how = "クリップボードを読めません。数の欄を長押しして「貼り付け」を選ぶか、Ctrl+V で貼り付けてください";
+      await page.waitForFunction(() => !document.getElementById("PasteMessage").hidden);
+      assert.equal(await page.textContent("#PasteMessage"), how);
+      assert.equal(await announced(page), how);
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Number");
+    }));
+
+  test("paste with leave reads the clipboard's first line into the box", () =>
+    withPage(inBox(), async (page, context) => {
+      await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+      await page.fill("#ToRadix", "2");
+      await page.evaluate(() => navigator.clipboard.writeText("  0xFF.8 \nsecond line"));
+      await page.getByRole("button", {name: "貼り付け"}).click();
+      assert.equal(await resultIs(page, "11111111.1"), "11111111.1");
+      assert.equal(await page.inputValue("#Number"), "0xFF.8");
+    }));
+
+  for (const colorScheme of ["light", "dark"]) {
+    test(`360px-${colorScheme}: the working's table scrolls in its box, shaded at its edge, row numbers in view`, () =>
+      withPage(inBox({context: {colorScheme, viewport: {width: 360, height: 760}}}), async (page) => {
+        await typeIn(page, {number: "1/65447", to: "10"});
+        await page.waitForFunction(() => location.hash.includes("65447") && !document.body.dataset.busy);
+        await page.getByRole("button", {name: "計算の過程"}).click();
+        await page.locator("#DivisionTable tbody th").first().waitFor();
+        const scroller = page.locator(".table-scroll");
+        const sizes = await scroller.evaluate((box) => [box.scrollWidth, box.clientWidth]);
+        assert.ok(sizes[0] > sizes[1], `the table ${sizes[0]} px in a ${sizes[1]} px box`);
+        const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+        assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
+        assert.match(await scroller.evaluate((box) => getComputedStyle(box).backgroundImage), /radial-gradient/);
+        // Scrolled, the row numbers stay at the box's left edge.
+        const before = await page.locator("#DivisionTable tbody th").first().boundingBox();
+        await scroller.evaluate((box) => { box.scrollLeft = 200; });
+        const after = await page.locator("#DivisionTable tbody th").first().boundingBox();
+        assert.ok(Math.abs(after.x - before.x) <= 2, `the row number moved from ${before.x} to ${after.x}`);
+        await page.screenshot({path: join(artifactsDir(), `box-working-360px-${colorScheme}.png`), fullPage: true});
+        // Every control of the working too at least 44 px high.
+        const small = await page.evaluate(() => [...document.querySelectorAll("#PanelWorking button, #PanelWorking input")]
+          .filter((control) => control.offsetParent !== null)
+          .map((control) => ({id: control.id || control.textContent, height: control.getBoundingClientRect().height}))
+          .filter(({height}) => height < 44));
+        assert.deepEqual(small, []);
+        await page.addScriptTag({content: axeSource});
+        const {violations} = await page.evaluate(() => window.axe.run(document));
+        assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), []);
+      }));
+  }
 });

@@ -51,6 +51,7 @@ function applyLanguage() {
   nameRows();
   nameRadixChoices();
   nameResultCopies();
+  showHistory();
   $("LanguageSwitch").lang = shownIn.language === "ja" ? "en" : "ja";
   $("ErrorIcon").setAttribute("aria-label", t.errorIcon);
   applyLayout();
@@ -797,6 +798,7 @@ function applyLayout() {
   $("PanelBox").hidden = !box;
   $("PanelMain").hidden = box;
   $("PanelValue").hidden = box;
+  $("History").hidden = !box;
   $("TwoRows").disabled = windowRulesOn();
   const t = texts[shownIn.language];
   const title = box ? t.boxTitle : t.title;
@@ -903,6 +905,7 @@ async function convertBoxOnce() {
     say(text === whole ? fill(texts[shownIn.language].resultHeard, radixRowName(to), text)
       : resultWords(radixRowName(to), whole, fraction));
   }
+  if (boxState.announce) remember(shownEntry());
   boxState.announce = false;
   rememberBoxInAddress(number, from, to);
   await workingAfter({key: answer.key, remake: {call: "convertBox", args}});
@@ -940,7 +943,9 @@ function showBoxError(error, number) {
 function showBoxResult(shown) {
   boxState.result = shown;
   $("ResultShown").hidden = !shown;
+  clearTimeout(historyState.timer);
   if (!shown) return;
+  rememberLater(shownEntry());
   const t = texts[shownIn.language];
   $("ResultText").textContent = shown.text;
   drawByHand($("ResultByHand"), {whole: shown.whole, fraction: shown.fraction, value: shown.value, radix: shown.to});
@@ -958,7 +963,7 @@ function nameResultCopies() {
   if (!boxState.result) return;
   const t = texts[shownIn.language];
   const name = radixRowName(boxState.result.to);
-  for (const [id, key] of [["CopyResult", "copyResultName"], ["CopyRatio", "copyRatioName"],
+  for (const [id, key] of [["ResultWritten", "resultName"], ["CopyResult", "copyResultName"], ["CopyRatio", "copyRatioName"],
                            ["CopyResultLatex", "copyLatexName"]]) {
     $(id).setAttribute("aria-label", fill(t[key], name));
   }
@@ -968,6 +973,7 @@ function nameResultCopies() {
 const resultMessage = {timer: 0};
 async function copyResult(part) {
   if (!boxState.result) return;
+  remember(shownEntry());
   const t = texts[shownIn.language];
   let words;
   try {
@@ -981,6 +987,100 @@ async function copyResult(part) {
   clearTimeout(resultMessage.timer);
   resultMessage.timer = setTimeout(() => { $("ResultMessage").textContent = ""; }, 6000);
 }
+
+// ---- the box's paste: the clipboard's first line into the box
+
+$("PasteNumber").addEventListener("click", async () => {
+  const message = $("PasteMessage");
+  let text;
+  try {
+    text = await navigator.clipboard.readText();
+  } catch {
+    // No leave to read it: the box's own paste needs none.
+    message.textContent = texts[shownIn.language].pasteBoxHow;
+    message.hidden = false;
+    say(message.textContent);
+    $("Number").focus();
+    return;
+  }
+  message.hidden = true;
+  $("Number").value = text.trim().split(/[\n\r\v\f\u0085\u2028\u2029]/)[0].trim();
+  $("Number").focus();
+  boxState.asked += 1;
+  convertBox();
+});
+$("Number").addEventListener("input", () => { $("PasteMessage").hidden = true; });
+
+// ---- the history: the last conversions in this browser (local storage
+// only), each opened again in one tap, all cleared by one button
+
+const historyKey = "zunabi.history";
+const historyLength = 20;
+// A result shown this long unchanged goes into the history; Enter, a copy
+// or a swap puts it there at once.
+const historyPause = 1500;
+const historyState = {timer: 0};
+
+function keptHistory() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(historyKey) ?? "[]");
+    return Array.isArray(kept) ? kept.filter((entry) => entry && typeof entry.number === "string" &&
+      typeof entry.result === "string" && typeof entry.from === "number" && typeof entry.to === "number") : [];
+  } catch {
+    return [];
+  }
+}
+
+function remember(entry) {
+  clearTimeout(historyState.timer);
+  const same = (other) => other.number === entry.number && other.from === entry.from && other.to === entry.to;
+  const kept = [entry, ...keptHistory().filter((other) => !same(other))].slice(0, historyLength);
+  localStorage.setItem(historyKey, JSON.stringify(kept));
+  showHistory();
+}
+
+function rememberLater(entry) {
+  clearTimeout(historyState.timer);
+  historyState.timer = setTimeout(() => remember(entry), historyPause);
+}
+
+// The entry of the result shown, if there is one.
+function shownEntry() {
+  const shown = boxState.result;
+  return shown && {number: $("Number").value, from: shown.from, to: shown.to, result: shown.text};
+}
+
+function showHistory() {
+  const t = texts[shownIn.language];
+  const kept = keptHistory();
+  $("HistoryList").replaceChildren(...kept.map((entry) => {
+    const button = node("button", "history-entry",
+                        node("span", "history-number", shorten(entry.number)), node("sub", "", String(entry.from)),
+                        " → ", node("span", "history-result", shorten(entry.result)), node("sub", "", String(entry.to)));
+    button.type = "button";
+    button.setAttribute("aria-label", fill(t.historyEntry, shorten(entry.number), radixRowName(entry.from),
+                                           radixRowName(entry.to), shorten(entry.result)));
+    button.addEventListener("click", () => {
+      $("Number").value = entry.number;
+      $("FromRadix").value = String(entry.from);
+      $("ToRadix").value = String(entry.to);
+      $("Number").focus();
+      boxState.asked += 1;
+      convertBox();
+    });
+    return node("li", "", button);
+  }));
+  $("HistoryEmpty").hidden = kept.length > 0;
+  $("HistoryClear").hidden = kept.length === 0;
+}
+
+$("HistoryClear").addEventListener("click", () => {
+  clearTimeout(historyState.timer);
+  localStorage.removeItem(historyKey);
+  showHistory();
+  say(texts[shownIn.language].historyCleared);
+  $("Number").focus();
+});
 
 $("CopyResult").addEventListener("click", () => copyResult("text"));
 $("CopyRatio").addEventListener("click", () => copyResult("value"));

@@ -96,8 +96,19 @@ export const texts = {
     copyRatio: "p/q をコピー",
     // The copy buttons' names, with the result's radix: "４進法 の結果をコピー".
     copyResultName: "%1 の結果をコピー",
+    // The result as written, named by its radix.
+    resultName: "%1 の結果",
     copyRatioName: "%1 の結果の p/q をコピー",
     copyLatexName: "%1 の結果を LaTeX としてコピー",
+    pasteNumber: "貼り付け",
+    // Paste without leave to read the clipboard, on a phone as on a desktop.
+    pasteBoxHow: "クリップボードを読めません。数の欄を長押しして「貼り付け」を選ぶか、Ctrl+V で貼り付けてください",
+    historyHeading: "履歴",
+    historyEmpty: "まだありません",
+    historyClear: "履歴を消す",
+    historyCleared: "履歴を消しました",
+    // An entry's name: "１０進法 の 1/7 → ４進法 の 0.'021 を開く".
+    historyEntry: "%2 の %1 → %3 の %4 を開く",
   },
   en: {
     title: "Zunabi: decimal <=> radix n (n = 2 to 36)",
@@ -166,8 +177,16 @@ export const texts = {
     copyResult: "Copy the result",
     copyRatio: "Copy p/q",
     copyResultName: "Copy the result in %1",
+    resultName: "%1 result",
     copyRatioName: "Copy p/q of the result in %1",
     copyLatexName: "Copy as LaTeX the result in %1",
+    pasteNumber: "Paste",
+    pasteBoxHow: "The clipboard cannot be read here: long-press the Number box and choose Paste, or press Ctrl+V in it",
+    historyHeading: "History",
+    historyEmpty: "Nothing yet",
+    historyClear: "Clear the history",
+    historyCleared: "History cleared",
+    historyEntry: "Open %1 in %2 → %4 in %3",
   },
 };
 
