@@ -178,13 +178,14 @@ describe("errors beneath the box", () => {
         assert.equal(await page.locator("#NumberError mark").count(), marked === null ? 0 : 1);
         if (marked !== null) assert.equal(await page.textContent("#NumberError mark"), marked);
         assert.equal(await announced(page), said);
-        // The same error again is not said again.
+        // A key that leaves the same error: it is not said again.
         await page.evaluate(() => document.getElementById("Status").replaceChildren());
         await page.locator("#Number").press("End");
-        await page.locator("#Number").pressSequentially("z", {delay: 0});
-        await page.locator("#Number").press("Backspace");
-        await page.waitForTimeout(300);
-        await page.waitForFunction(() => !document.body.dataset.busy);
+        await page.locator("#Number").press("0");
+        await page.waitForFunction((text) => document.getElementById("Number").value === text && !document.body.dataset.busy,
+                                   `${number}0`);
+        await page.waitForTimeout(100);
+        assert.equal(await page.textContent("#NumberError .error-text"), said);
         assert.equal(await announced(page), "");
       }));
   }

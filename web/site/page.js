@@ -811,8 +811,10 @@ function applyLayout() {
 // answer to any but the latest is never shown) and the last shown result.
 const boxState = {timer: 0, running: false, again: false, asked: 0, shownError: "", result: null, slow: false,
                   announce: false};
-// The wait after the last key before converting.
-const typingPause = 60;
+// The wait after a key before converting: none, as the keys that come while
+// a conversion runs wait for it (or end it when it is long) and are
+// converted together, the last text only.
+const typingPause = 0;
 
 // A radix field's radix: an integer from minRadix to maxRadix, else null.
 function boxRadix(input) {
@@ -837,7 +839,7 @@ async function convertBox() {
   if (!cores.rows || !boxLayout()) return;
   if (boxState.running || conversions.busy) {
     boxState.again = true;
-    if (!boxState.running) setTimeout(convertBox, typingPause);
+    if (!boxState.running) setTimeout(convertBox, 50);
     return;
   }
   boxState.running = true;
@@ -899,6 +901,8 @@ async function convertBoxOnce() {
   }
   showBoxError(null, number);
   showBoxResult(answer.shown);
+  // For the benchmark: when the first result was shown.
+  document.body.dataset.firstResult ??= String(performance.now());
   // After Enter, the result is said as the window's notification says it.
   if (boxState.announce) {
     const {to, text, whole, fraction} = answer.shown;
