@@ -592,6 +592,22 @@ describe("the history", () => {
   }));
 });
 
+test("the working opens beneath the result and follows the language switch", () => withPage(inBox(), async (page) => {
+  await typeIn(page, {number: "1/7", to: "4"});
+  assert.equal(await resultIs(page, "0.'021"), "0.'021");
+  await page.getByRole("button", {name: "計算の過程"}).click();
+  const working = page.getByRole("region", {name: "計算の過程"});
+  await working.waitFor();
+  const [result, shown] = await Promise.all([page.locator("#Result").boundingBox(), working.boundingBox()]);
+  assert.ok(shown.y >= result.y + result.height, `the working at ${shown.y}, the result ending at ${result.y + result.height}`);
+  assert.match(await working.textContent(), /1\/7 を 4 進法で書くと/);
+  await page.getByRole("button", {name: "Switch the page to English"}).click();
+  const english = page.getByRole("region", {name: "The working"});
+  await english.waitFor();
+  assert.doesNotMatch(await english.textContent(), /進法/);
+  assert.equal(await english.getByRole("table").count(), 1);
+}));
+
 describe("on a phone", () => {
   test("paste without leave to read the clipboard says how: a long press, or Ctrl+V", () =>
     withPage(inBox({context: {viewport: {width: 360, height: 760}}}), async (page) => {
