@@ -72,6 +72,41 @@ for (let k = 0; k < 9; ++k) {
   loads.push(Number(await fresh.page.getAttribute("body", "data-ready")));
   await fresh.context.close();
 }
+// The one box, the page's start: from navigation to the first result shown
+// for the start-up number, each in a fresh context; then the time from a
+// key to the result for a 20-digit number, one digit typed over and over.
+const firstResults = [];
+for (let k = 0; k < 9; ++k) {
+  const fresh = await openPage(browser, server.url, {}, "box");
+  await fresh.page.waitForSelector("body[data-first-result]");
+  firstResults.push(Number(await fresh.page.getAttribute("body", "data-first-result")));
+  await fresh.context.close();
+}
+const box = await openPage(browser, server.url, {}, "box");
+await box.page.waitForSelector("body[data-first-result]");
+await box.page.fill("#ToRadix", "16");
+await box.page.fill("#Number", "1234567890123456789");
+await box.page.waitForFunction(() => !document.body.dataset.busy);
+const keys = [];
+for (let k = 0; k < 41; ++k) {
+  const digit = String(k % 10);
+  const before = await box.page.textContent("#ResultText");
+  await box.page.evaluate(() => {
+    window.keyResult = new Promise((resolve) => {
+      new MutationObserver((_, observer) => { observer.disconnect(); resolve(performance.now()); })
+        .observe(document.getElementById("ResultText"), {childList: true, characterData: true, subtree: true});
+    });
+  });
+  const pressed = await box.page.evaluate(() => performance.now());
+  await box.page.keyboard.press(digit);
+  const shown = await box.page.evaluate(() => window.keyResult);
+  keys.push(shown - pressed);
+  if ((await box.page.textContent("#ResultText")) === before) throw new Error("the result did not change");
+  await box.page.keyboard.press("Backspace");
+  await box.page.waitForFunction(() => !document.body.dataset.busy);
+  await box.page.waitForTimeout(20);
+}
+await box.context.close();
 await browser.close();
 await server.stop();
 
@@ -101,3 +136,7 @@ console.log(`its last row, row 65,446, gone to: median ${median(lastRow).toFixed
             `(the call to it shown ${median(lasts).toFixed(1)} ms), of ${lastRow.length}`);
 console.log(`navigation to the first conversion possible: median ${median(loads).toFixed(0)} ms of 9 loads ` +
             `(${Math.min(...loads).toFixed(0)} to ${Math.max(...loads).toFixed(0)} ms)`);
+console.log(`the box: navigation to the first result shown: median ${median(firstResults).toFixed(0)} ms of 9 loads ` +
+            `(${Math.min(...firstResults).toFixed(0)} to ${Math.max(...firstResults).toFixed(0)} ms)`);
+console.log(`the box: a key to the result of a 20-digit number: median ${median(keys).toFixed(1)} ms, ` +
+            `worst ${Math.max(...keys).toFixed(1)} ms, of ${keys.length}`);

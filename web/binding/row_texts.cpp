@@ -83,6 +83,9 @@ EMSCRIPTEN_BINDINGS(zunabi_row_texts)
     emscripten::function("radixOf", &RadixOf);
     emscripten::function("markRuns", &MarkRuns);
     // Where the words a screen reader hears cut a long fraction, as the window's.
+    // The radices there are digits for, which the page's radix fields take.
+    emscripten::constant("minRadix", static_cast<int>(kMinRadix));
+    emscripten::constant("maxRadix", static_cast<int>(kMaxRadix));
     emscripten::constant("heardFractionDigits", static_cast<int>(kHeardFractionDigits));
 }
 

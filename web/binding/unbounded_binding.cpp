@@ -5,9 +5,14 @@
 #include "web/binding/kept_conversion.h"
 
 #include "any_size/any_size_conversion.h"
+#include "notation/alphabet.h"
 #include "notation/int_text.h"
+#include "notation/number_text.h"
+#include "text/error_report.h"
 
 #include <emscripten/bind.h>
+
+#include <new>
 
 namespace zunabi::web {
 
@@ -52,6 +57,87 @@ emscripten::val ConvertValueDown(const std::string& value, const emscripten::val
     return answer.Of(ConvertValueDownOnPage(value, texts, options, language, AnySizeModeFor, answer.Keeper()));
 }
 
+// What the one box shows of a conversion that wrote its result: the result
+// as written (without a point when the number had none, as zunabi-cli
+// answers it), its two parts, its LaTeX with the radix as a subscript, the
+// exact value as p/q and the lengths of the fraction's two runs.
+emscripten::val Shown(const Conversion& conversion)
+{
+    const WrittenFraction& fraction = *conversion.written.fraction;
+    const std::string whole = *conversion.written.whole;
+    const std::string fractionText = FractionText(fraction);
+    const bool wholeOnly = conversion.read.point == RadixPointIn::None &&
+                           conversion.read.Form() == NumberForm::Point && fractionText == "0";
+    emscripten::val shown = emscripten::val::object();
+    shown.set("text", wholeOnly ? whole : JoinNumber(whole, fractionText));
+    shown.set("whole", whole);
+    shown.set("fraction", fractionText);
+    shown.set("latex", "$" + LatexNumber(whole, fractionText) + "_{" + std::to_string(conversion.radices.to) + "}$");
+    const DecimalRatio value = conversion.value->LowestTerms();
+    shown.set("value", value.numerator + kRatioMark + value.denominator);
+    shown.set("from", conversion.radices.from);
+    shown.set("to", conversion.radices.to);
+    shown.set("before", static_cast<double>(fraction.nonRecurring.size()));
+    shown.set("recurring", static_cast<double>(fraction.recurring.size()));
+    shown.set("cut", fraction.cut);
+    return shown;
+}
+
+emscripten::val BoxError(const std::string& text, std::optional<std::size_t> column)
+{
+    emscripten::val error = emscripten::val::object();
+    error.set("text", text);
+    error.set("column", column ? emscripten::val(static_cast<double>(*column)) : emscripten::val::null());
+    return error;
+}
+
+// The page's one box: the number as typed, in every form zunabi-cli
+// --unbounded reads (WHOLE.FRACTION with its recurring mark, P/Q,
+// prefixes, exponents, full-width forms, groups), read in radix from and
+// written in radix to under the cap. fromGiven: whether from was chosen,
+// or is the start's 10, for which a prefix may stand. {record, shown} or
+// {record, error: {text, column}}; the column, from 1, of the character
+// the error names, else null.
+emscripten::val ConvertBox(const std::string& number, int from, int to, const emscripten::val& options,
+                           const std::string& language)
+{
+    const Language said = LanguageNamed(language);
+    Answer answer(ValueOnWire);
+    const KeepConversion keep = answer.Keeper();
+    emscripten::val shown = emscripten::val::null();
+    emscripten::val error = emscripten::val::null();
+    Journal journal(said);
+    const std::optional<Mode> mode = AnySizeModeFor(options, journal);
+    Writing writing;
+    const std::string digits = options["digits"].as<std::string>();
+    const Expected<std::uint64_t> count =
+        digits.empty() ? Expected<std::uint64_t>(0) : CountFromText(digits, options["digitsSetting"].as<std::string>());
+    if (!mode) {
+        error = BoxError(journal.Events()[0]["text"].as<std::string>(), std::nullopt);
+    } else if (!count) {
+        error = BoxError(ErrorReportText(count.Error(), said), std::nullopt);
+    } else {
+        if (!digits.empty()) writing = {ResultForm::FirstDigits, *count};
+        const RadixPair radices{from, to,
+                                options["fromGiven"].as<bool>() ? RadixOrigin::Given : RadixOrigin::Default};
+        try {
+            Conversion conversion = Convert(*mode, radices, number, writing);
+            if (conversion.error) {
+                error = BoxError(ErrorReportText(*conversion.error, said), conversion.errorColumn);
+            } else {
+                shown = Shown(conversion);
+                keep(std::move(conversion));
+            }
+        } catch (const std::bad_alloc&) {
+            error = BoxError(ErrorReportText({MessageId::OutOfMemory, {}}, said), std::nullopt);
+        }
+    }
+    emscripten::val result = answer.Of(emscripten::val::array());
+    result.set("shown", shown);
+    result.set("error", error);
+    return result;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zunabi_unbounded)
@@ -60,6 +146,7 @@ EMSCRIPTEN_BINDINGS(zunabi_unbounded)
     emscripten::function("convert", &Convert);
     emscripten::function("convertValue", &ConvertValue);
     emscripten::function("convertValueDown", &ConvertValueDown);
+    emscripten::function("convertBox", &ConvertBox);
 }
 
 }  // namespace zunabi::web

@@ -46,13 +46,15 @@ function chooseLanguage() {
 function applyLanguage() {
   const t = texts[shownIn.language];
   document.documentElement.lang = shownIn.language;
-  document.title = t.title.trim();
   for (const node of document.querySelectorAll("[data-text]")) node.textContent = t[node.dataset.text];
   for (const node of document.querySelectorAll("[data-label]")) node.setAttribute("aria-label", t[node.dataset.label]);
   nameRows();
+  nameRadixChoices();
+  nameResultCopies();
+  showHistory();
   $("LanguageSwitch").lang = shownIn.language === "ja" ? "en" : "ja";
   $("ErrorIcon").setAttribute("aria-label", t.errorIcon);
-  document.querySelector("h1").replaceChildren(...titleNodes(t.title));
+  applyLayout();
   // The radix field inside its row's name: "[16]進法", "Radix [16]".
   const [before, after] = t.rowName.split("%1");
   for (const node of document.querySelectorAll(".radix-before")) node.textContent = before;
@@ -76,6 +78,8 @@ $("LanguageSwitch").addEventListener("click", () => {
   shownIn.language = shownIn.language === "ja" ? "en" : "ja";
   localStorage.setItem(languageKey, shownIn.language);
   applyLanguage();
+  // The box's error or result again, in the new language.
+  if (boxLayout()) convertBox();
   // The working's sentences are the core's, in the language asked for.
   if (working.view) working.view.then((view) => exclusively(() => view.speak()));
 });
@@ -302,6 +306,11 @@ function loadWindowCore() {
 // Cancel; the focus goes back where it was (focusBefore) once the line goes.
 const waiting = {focusBefore: null};
 function showWorking(shown) {
+  // In the one box the line shows without taking the focus from the typing.
+  if (boxLayout()) {
+    $("BoxWorking").hidden = !shown;
+    return;
+  }
   if (shown === !$("Working").hidden) return;
   if (shown) waiting.focusBefore = document.activeElement;
   const hadFocus = document.activeElement === $("Cancel");
@@ -593,23 +602,28 @@ function node(tag, className, ...children) {
 }
 
 function showByHand() {
-  const box = $("ByHand");
+  drawByHand($("ByHand"), conversions.lastResult);
+}
+
+// result ({whole, fraction, value: "P/Q", radix}) written by hand into box,
+// which is hidden while there is none.
+function drawByHand(box, result) {
   // The core's LaTeX says which digits go under the bar and whether they go on.
-  const parts = conversions.lastResult && cores.rows &&
-    /^(-?[^.\\]*)(?:\.([^\\]*))?(?:\\overline\{([^}]*)\})?(\\ldots)?$/.exec(cores.rows.latexRow(conversions.lastResult.whole,
-                                                                                             conversions.lastResult.fraction));
+  const parts = result && cores.rows &&
+    /^(-?[^.\\]*)(?:\.([^\\]*))?(?:\\overline\{([^}]*)\})?(\\ldots)?$/.exec(cores.rows.latexRow(result.whole,
+                                                                                             result.fraction));
   box.hidden = !parts;
   if (!parts) return;
   const t = texts[shownIn.language];
   const [, wholeText, before, recurring, goesOn] = parts;
   const whole = signedRun(wholeText);
   const hasPoint = before !== undefined;
-  const [numeratorText, denominatorText] = conversions.lastResult.value.split("/");
+  const [numeratorText, denominatorText] = result.value.split("/");
   const numerator = signedRun(numeratorText);
   const denominator = signedRun(denominatorText);
   // A whole value is written without its denominator of 1.
   const wholeValue = denominatorText === "1";
-  const radix = String(conversions.lastResult.radix);
+  const radix = String(result.radix);
 
   const number = node("span", "written", whole.text);
   if (hasPoint) number.append(".", shorten(before));
@@ -637,7 +651,7 @@ function showByHand() {
   if (hasPoint) plain += "." + shorten(before) + (recurring === undefined ? "" : "'" + shorten(recurring));
   if (goesOn) plain += "…";
   const ratio = wholeValue ? numerator.text : `${numerator.text}/${denominator.text}`;
-  const name = radixRowName(conversions.lastResult.radix);
+  const name = radixRowName(result.radix);
   box.querySelector(".heard").textContent =
     [`${fill(t.resultHeard, name, plain)} = ${ratio}`, ...lengths].join(t.lengthsSeparator);
 }
@@ -714,15 +728,31 @@ function conversionInAddress() {
   const params = new URLSearchParams(location.hash.slice(1));
   const direction = params.has("to") ? "down" : params.has("from") ? "up" : null;
   if (!direction || !params.has("number")) return null;
+  // Both radices: the one box's address, which has the window's rules only when it says so.
+  const both = params.has("to") && params.has("from");
   return {direction, radix: params.get(direction === "down" ? "to" : "from"), number: params.get("number"),
-          upper: params.get("m") ?? "10", firstDigits: params.get("digits") ?? "",
-          windowRules: params.get("window") === "1" || !(params.get("unbounded") === "1" || params.has("cap")),
+          upper: params.get("m") ?? (both ? params.get("from") : "10"), firstDigits: params.get("digits") ?? "",
+          both, from: params.get("from"), to: params.get("to"),
+          windowRules: params.get("window") === "1" ||
+            (!both && !(params.get("unbounded") === "1" || params.has("cap"))),
           cap: params.get("cap"), working: params.get("working") === "1", row: Number(params.get("row")) || 0};
 }
 
 async function showAddress() {
   const shared = conversionInAddress();
   if (!shared) return;
+  if (boxLayout()) {
+    // A row's address: the other radix is the upper row's, 10 unless it says.
+    $("FromRadix").value = shared.from ?? shared.upper;
+    $("ToRadix").value = shared.to ?? shared.upper;
+    $("Number").value = shared.number;
+    $("FirstDigits").value = shared.firstDigits;
+    if (shared.cap) $("DigitCap").value = shared.cap;
+    working.inAddress = shared.working ? {row: shared.row} : null;
+    boxState.asked += 1;
+    await convertBox();
+    return;
+  }
   const row = rows[shared.direction];
   const parts = cores.rows.splitRow(shared.number);
   setField("EditBase", shared.radix);
@@ -738,6 +768,8 @@ async function showAddress() {
 }
 
 $("WindowRules").addEventListener("change", () => {
+  applyLayout();
+  if (boxLayout()) convertBox();
   if (windowRulesOn()) {
     localStorage.setItem(rulesKey, "window");
     // Fetched before the first conversion needs it; a failure shows then.
@@ -748,6 +780,385 @@ $("WindowRules").addEventListener("change", () => {
   }
 });
 
+// ---- the page's start: one box for the number, the radices beside it,
+// the result as it is typed (the window's layout is the rows above)
+
+// Whether the page shows the one box: not under the window's rules, nor
+// with the two rows chosen.
+function boxLayout() {
+  return !windowRulesOn() && !$("TwoRows").checked;
+}
+
+const layoutKey = "zunabi.layout";
+
+// Shows the layout the switches ask for, and its title.
+function applyLayout() {
+  const box = boxLayout();
+  document.body.dataset.layout = box ? "box" : "rows";
+  $("PanelBox").hidden = !box;
+  $("PanelMain").hidden = box;
+  $("PanelValue").hidden = box;
+  $("History").hidden = !box;
+  $("TwoRows").disabled = windowRulesOn();
+  const t = texts[shownIn.language];
+  const title = box ? t.boxTitle : t.title;
+  document.title = title.trim();
+  document.querySelector("h1").replaceChildren(...titleNodes(title));
+}
+
+// The typing's state: the timer of the conversion a key schedules, whether
+// one runs and another is asked for since, the count of the requests (an
+// answer to any but the latest is never shown) and the last shown result.
+const boxState = {timer: 0, running: false, again: false, asked: 0, shownError: "", result: null, slow: false,
+                  announce: false};
+// The wait after a key before converting: none, as the keys that come while
+// a conversion runs wait for it (or end it when it is long) and are
+// converted together, the last text only.
+const typingPause = 0;
+
+// A radix field's radix: an integer from minRadix to maxRadix, else null.
+function boxRadix(input) {
+  const text = input.value.trim();
+  if (!/^[0-9]+$/.test(text) || !cores.rows) return null;
+  const radix = Number(text);
+  return radix >= cores.rows.minRadix && radix <= cores.rows.maxRadix ? radix : null;
+}
+
+function scheduleBox() {
+  clearTimeout(boxState.timer);
+  boxState.asked += 1;
+  // A long conversion under way gives way to the newer text at once.
+  if (boxState.slow) unbounded.cancel();
+  boxState.timer = setTimeout(convertBox, typingPause);
+}
+
+// Converts the box now (Enter, a radix chosen, a swap); one at a time, the
+// last asked for last.
+async function convertBox() {
+  clearTimeout(boxState.timer);
+  if (!cores.rows || !boxLayout()) return;
+  if (boxState.running || conversions.busy) {
+    boxState.again = true;
+    if (!boxState.running) setTimeout(convertBox, 50);
+    return;
+  }
+  boxState.running = true;
+  conversions.busy = true;
+  document.body.dataset.busy = "1";
+  try {
+    do {
+      boxState.again = false;
+      await convertBoxOnce();
+    } while (boxState.again);
+  } finally {
+    boxState.running = false;
+    conversions.busy = false;
+    delete document.body.dataset.busy;
+  }
+}
+
+function boxOptions() {
+  const t = texts[shownIn.language];
+  return {cap: $("DigitCap").value, capName: t.capName, capSetting: t.capSetting, digits: $("FirstDigits").value,
+          digitsSetting: t.firstDigits, fromGiven: $("FromRadix").value.trim() !== "10"};
+}
+
+async function convertBoxOnce() {
+  const asked = boxState.asked;
+  const t = texts[shownIn.language];
+  const number = $("Number").value;
+  const from = boxRadix($("FromRadix"));
+  const to = boxRadix($("ToRadix"));
+  markRadixChoices();
+  for (const [input, radix] of [[$("FromRadix"), from], [$("ToRadix"), to]]) {
+    input.setAttribute("aria-invalid", String(radix === null));
+  }
+  if (from === null || to === null) {
+    showBoxError({text: fill(t.radixRange, cores.rows.minRadix, cores.rows.maxRadix), column: null}, number);
+    return;
+  }
+  const args = [number, from, to, boxOptions(), shownIn.language];
+  const slow = setTimeout(() => { boxState.slow = true; showWorking(true); }, 150);
+  let answer;
+  try {
+    answer = await unbounded.run("convertBox", ...args);
+  } finally {
+    clearTimeout(slow);
+    boxState.slow = false;
+    showWorking(false);
+  }
+  // Asked again since: this answer is for an older text.
+  if (asked !== boxState.asked || boxState.again) return;
+  if (answer === null) {
+    showBoxResult(null);
+    say(t.cancelled);
+    return;
+  }
+  if (answer.error) {
+    showBoxError(answer.error, number);
+    await workingAfter(null);
+    return;
+  }
+  showBoxError(null, number);
+  showBoxResult(answer.shown);
+  // For the benchmark: when the first result was shown.
+  document.body.dataset.firstResult ??= String(performance.now());
+  // After Enter, the result is said as the window's notification says it.
+  if (boxState.announce) {
+    const {to, text, whole, fraction} = answer.shown;
+    say(text === whole ? fill(texts[shownIn.language].resultHeard, radixRowName(to), text)
+      : resultWords(radixRowName(to), whole, fraction));
+  }
+  if (boxState.announce) remember(shownEntry());
+  boxState.announce = false;
+  rememberBoxInAddress(number, from, to);
+  await workingAfter({key: answer.key, remake: {call: "convertBox", args}});
+}
+
+// The error beneath the box, the character it names marked in the text;
+// said once to a screen reader; the result region then shows nothing.
+function showBoxError(error, number) {
+  const box = $("NumberError");
+  $("Number").setAttribute("aria-invalid", String(Boolean(error)));
+  if (!error) {
+    box.hidden = true;
+    boxState.shownError = "";
+    return;
+  }
+  showBoxResult(null);
+  box.querySelector(".error-text").textContent = error.text;
+  const where = box.querySelector(".error-where");
+  where.replaceChildren();
+  if (error.column !== null) {
+    const characters = Array.from(number);
+    const at = error.column - 1;
+    where.append(node("span", "", characters.slice(0, at).join("")),
+                 node("mark", "", characters[at] ?? " "),
+                 node("span", "", characters.slice(at + 1).join("")));
+  }
+  where.hidden = error.column === null;
+  box.hidden = false;
+  if (error.text !== boxState.shownError) say(error.text);
+  boxState.shownError = error.text;
+}
+
+// The result region: the result as written, by hand with its bar and
+// radix, the exact value and the lengths; empty for no result.
+function showBoxResult(shown) {
+  boxState.result = shown;
+  $("ResultShown").hidden = !shown;
+  clearTimeout(historyState.timer);
+  if (!shown) return;
+  rememberLater(shownEntry());
+  const t = texts[shownIn.language];
+  $("ResultText").textContent = shown.text;
+  drawByHand($("ResultByHand"), {whole: shown.whole, fraction: shown.fraction, value: shown.value, radix: shown.to});
+  // The fraction's lengths: before its recurring part and of that part.
+  const lengths = [fill(t.wholeDigits, digits(shown.whole.replace(/^-/, "").length))];
+  if (shown.cut) lengths.push(fill(t.fractionDigits, digits(shown.before)) + "…");
+  else lengths.push(fill(t.fractionDigits, fill(t.recurringDigitCounts, digits(shown.before), digits(shown.recurring))));
+  $("ResultLengths").textContent = lengths.join(t.lengthsSeparator);
+  $("ResultValue").textContent = shown.value;
+  nameResultCopies();
+}
+
+// The copy buttons named by what they copy, with the result's radix.
+function nameResultCopies() {
+  if (!boxState.result) return;
+  const t = texts[shownIn.language];
+  const name = radixRowName(boxState.result.to);
+  for (const [id, key] of [["ResultWritten", "resultName"], ["CopyResult", "copyResultName"], ["CopyRatio", "copyRatioName"],
+                           ["CopyResultLatex", "copyLatexName"]]) {
+    $(id).setAttribute("aria-label", fill(t[key], name));
+  }
+}
+
+// A copy of the result says so beside the buttons and to a screen reader.
+const resultMessage = {timer: 0};
+async function copyResult(part) {
+  if (!boxState.result) return;
+  remember(shownEntry());
+  const t = texts[shownIn.language];
+  let words;
+  try {
+    await navigator.clipboard.writeText(boxState.result[part]);
+    words = t.copied;
+  } catch {
+    words = t.copyFailed;
+  }
+  $("ResultMessage").textContent = words;
+  say(words);
+  clearTimeout(resultMessage.timer);
+  resultMessage.timer = setTimeout(() => { $("ResultMessage").textContent = ""; }, 6000);
+}
+
+// ---- the box's paste: the clipboard's first line into the box
+
+$("PasteNumber").addEventListener("click", async () => {
+  const message = $("PasteMessage");
+  let text;
+  try {
+    text = await navigator.clipboard.readText();
+  } catch {
+    // No leave to read it: the box's own paste needs none.
+    message.textContent = texts[shownIn.language].pasteBoxHow;
+    message.hidden = false;
+    say(message.textContent);
+    $("Number").focus();
+    return;
+  }
+  message.hidden = true;
+  $("Number").value = text.trim().split(/[\n\r\v\f\u0085\u2028\u2029]/)[0].trim();
+  $("Number").focus();
+  boxState.asked += 1;
+  convertBox();
+});
+$("Number").addEventListener("input", () => { $("PasteMessage").hidden = true; });
+
+// ---- the history: the last conversions in this browser (local storage
+// only), each opened again in one tap, all cleared by one button
+
+const historyKey = "zunabi.history";
+const historyLength = 20;
+// A result shown this long unchanged goes into the history; Enter, a copy
+// or a swap puts it there at once.
+const historyPause = 1500;
+const historyState = {timer: 0};
+
+function keptHistory() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(historyKey) ?? "[]");
+    return Array.isArray(kept) ? kept.filter((entry) => entry && typeof entry.number === "string" &&
+      typeof entry.result === "string" && typeof entry.from === "number" && typeof entry.to === "number") : [];
+  } catch {
+    return [];
+  }
+}
+
+function remember(entry) {
+  clearTimeout(historyState.timer);
+  const same = (other) => other.number === entry.number && other.from === entry.from && other.to === entry.to;
+  const kept = [entry, ...keptHistory().filter((other) => !same(other))].slice(0, historyLength);
+  localStorage.setItem(historyKey, JSON.stringify(kept));
+  showHistory();
+}
+
+function rememberLater(entry) {
+  clearTimeout(historyState.timer);
+  historyState.timer = setTimeout(() => remember(entry), historyPause);
+}
+
+// The entry of the result shown, if there is one.
+function shownEntry() {
+  const shown = boxState.result;
+  return shown && {number: $("Number").value, from: shown.from, to: shown.to, result: shown.text};
+}
+
+function showHistory() {
+  const t = texts[shownIn.language];
+  const kept = keptHistory();
+  $("HistoryList").replaceChildren(...kept.map((entry) => {
+    const button = node("button", "history-entry",
+                        node("span", "history-number", shorten(entry.number)), node("sub", "", String(entry.from)),
+                        " → ", node("span", "history-result", shorten(entry.result)), node("sub", "", String(entry.to)));
+    button.type = "button";
+    button.setAttribute("aria-label", fill(t.historyEntry, shorten(entry.number), radixRowName(entry.from),
+                                           radixRowName(entry.to), shorten(entry.result)));
+    button.addEventListener("click", () => {
+      $("Number").value = entry.number;
+      $("FromRadix").value = String(entry.from);
+      $("ToRadix").value = String(entry.to);
+      $("Number").focus();
+      boxState.asked += 1;
+      convertBox();
+    });
+    return node("li", "", button);
+  }));
+  $("HistoryEmpty").hidden = kept.length > 0;
+  $("HistoryClear").hidden = kept.length === 0;
+}
+
+$("HistoryClear").addEventListener("click", () => {
+  clearTimeout(historyState.timer);
+  localStorage.removeItem(historyKey);
+  showHistory();
+  say(texts[shownIn.language].historyCleared);
+  $("Number").focus();
+});
+
+$("CopyResult").addEventListener("click", () => copyResult("text"));
+$("CopyRatio").addEventListener("click", () => copyResult("value"));
+$("CopyResultLatex").addEventListener("click", () => copyResult("latex"));
+
+// Which one-tap radix each field holds now.
+function markRadixChoices() {
+  for (const [choice, input] of [["FromChoice", "FromRadix"], ["ToChoice", "ToRadix"]]) {
+    for (const button of $(choice).querySelectorAll(".quick")) {
+      button.setAttribute("aria-pressed", String(button.dataset.radix === $(input).value.trim()));
+    }
+  }
+}
+
+// Each one-tap radix named by its field: "元の基数 16".
+function nameRadixChoices() {
+  const t = texts[shownIn.language];
+  for (const [choice, name] of [["FromChoice", t.fromRadix], ["ToChoice", t.toRadix]]) {
+    for (const button of $(choice).querySelectorAll(".quick")) button.setAttribute("aria-label", `${name} ${button.dataset.radix}`);
+  }
+}
+
+// The radices swapped, and the result into the box to be converted back.
+function swapRadices() {
+  const from = $("FromRadix").value;
+  $("FromRadix").value = $("ToRadix").value;
+  $("ToRadix").value = from;
+  if (boxState.result && !boxState.result.cut) $("Number").value = boxState.result.text;
+  boxState.asked += 1;
+  convertBox();
+}
+
+// The box's conversion in the address: what was typed, as typed (P/Q
+// stays P/Q), the radices and the settings that are not the start's; a
+// value keeps its "/" and "'" as they are, which the address reads back.
+function rememberBoxInAddress(number, from, to) {
+  const kept = [["from", String(from)], ["to", String(to)], ["number", number]];
+  if ($("FirstDigits").value) kept.push(["digits", $("FirstDigits").value]);
+  if ($("DigitCap").value !== $("DigitCap").defaultValue) kept.push(["cap", $("DigitCap").value]);
+  address.conversion = kept.map(([key, value]) => `${key}=${encodeURIComponent(value).replace(/%2F/g, "/")}`).join("&");
+  history.replaceState(null, "", "#" + address.conversion);
+}
+
+$("Number").addEventListener("input", scheduleBox);
+for (const id of ["FromRadix", "ToRadix"]) $(id).addEventListener("input", scheduleBox);
+for (const id of ["Number", "FromRadix", "ToRadix"]) {
+  $(id).addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.isComposing) return;
+    event.preventDefault();
+    boxState.asked += 1;
+    boxState.announce = true;
+    convertBox();
+  });
+}
+for (const [choice, input] of [["FromChoice", "FromRadix"], ["ToChoice", "ToRadix"]]) {
+  for (const button of $(choice).querySelectorAll(".quick")) {
+    button.addEventListener("click", () => {
+      $(input).value = button.dataset.radix;
+      boxState.asked += 1;
+      convertBox();
+    });
+  }
+}
+$("SwapRadices").addEventListener("click", swapRadices);
+$("BoxCancel").addEventListener("click", () => unbounded.cancel());
+for (const id of ["DigitCap", "FirstDigits"]) $(id).addEventListener("input", () => { if (boxLayout()) scheduleBox(); });
+
+$("TwoRows").addEventListener("change", () => {
+  if ($("TwoRows").checked) localStorage.setItem(layoutKey, "rows");
+  else localStorage.removeItem(layoutKey);
+  applyLayout();
+  if (boxLayout()) convertBox();
+});
+
 // ---- start-up
 
 async function start() {
@@ -755,6 +1166,7 @@ async function start() {
   const loading = import("./zunabi_page_rows.mjs").then((module) => module.default());
   const shared = conversionInAddress();
   $("WindowRules").checked = shared ? shared.windowRules : localStorage.getItem(rulesKey) === "window";
+  $("TwoRows").checked = localStorage.getItem(layoutKey) === "rows";
   if (windowRulesOn()) loadWindowCore();
   else unbounded.warmUp();
   shownIn.language = chooseLanguage();
@@ -771,13 +1183,20 @@ async function start() {
   const made = cores.rows.fields();
   fields.ids = made.map((field) => field.name);
   for (const field of made) setField(field.name, field.startUp);
-  const first = $("Edit10Seisuu");
+  // The box starts with the window's start-up number and radices.
+  $("Number").value = cores.rows.joinRow($("Edit10Seisuu").value, $("Edit10Syousuu").value);
+  $("ToRadix").value = $("EditBase").value;
+  const first = boxLayout() ? $("Number") : $("Edit10Seisuu");
   first.focus();
   first.select();
   setDefault("down");
   document.body.dataset.ready = String(performance.now());
-  await showAddress();
+  if (conversionInAddress()) await showAddress();
+  else if (boxLayout()) await convertBox();
 }
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
-start();
+// The service worker, which fetches every module for offline use, starts
+// after the first result, so that the first load fetches only what it shows.
+start().finally(() => {
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+});

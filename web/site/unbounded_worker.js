@@ -31,16 +31,18 @@ let last = {call: null, args: null, key: null};
 async function convert(call, args) {
   const repeated = call === last.call && same(args, last.args) && records.has(last.key);
   const key = repeated ? last.key : String(++nextKey);
-  const {events, record} = (await core)[call](...args);
+  const {events, record, shown, error} = (await core)[call](...args);
   if (repeated) record?.delete();
   else keep(key, record);
   last = {call, args, key};
-  return {events, key};
+  // The one box's answer besides: what it shows, or its error.
+  return call === "convertBox" ? {events, key, shown, error} : {events, key};
 }
 
 const calls = {
   convert: (...args) => convert("convert", args),
   convertValue: (...args) => convert("convertValue", args),
+  convertBox: (...args) => convert("convertBox", args),
   // The working of the conversion named by key: of the record on the wire
   // the page gives (one it made itself), the one kept here, or, in a worker
   // started since, one made again from its call. {shown}, its parts, or
