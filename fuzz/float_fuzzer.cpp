@@ -4,7 +4,7 @@
 // chooses) and whether it is a bit pattern; the rest is the text. Checks:
 // the float stored is the one the rule gives (no float lies between it and
 // the value on the rule's side), it rounds to itself, a pattern's value
-// reads back to its bits, and the working's bits agree with the float.
+// reads back to its value, and the working's bits agree with the float.
 #include "any_size/any_size_conversion.h"
 #include "floats/float_neighbours.h"
 #include "reports/float_report.h"
@@ -66,8 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!report) return 0;
     const StoredFloat& stored = report->stored;
     const std::optional<mpq_class> value = FloatValue(stored);
-    if (value && RoundToFloat(stored.sign, abs(*value), format, rule).stored.bits != stored.bits)
-        Fail("the float does not round to itself", text);
+    // A float rounds to itself; a pattern the format writes another way (an
+    // x87 pseudo-denormal) to the same value.
+    if (value) {
+        const StoredFloat again = RoundToFloat(stored.sign, abs(*value), format, rule).stored;
+        if (input == FloatInput::Value ? again.bits != stored.bits : FloatValue(again) != value)
+            Fail("the float does not round to itself", text);
+    }
     if (input == FloatInput::Bits) return 0;
     // The value typed, read again as the report read it.
     const Conversion read = Convert(query.mode, query.radices, text);
