@@ -329,7 +329,7 @@ describe("names and languages", () => {
       await page.fill("#Number", "1/7");
       assert.equal(await resultIs(page, "0.'021"), "0.'021");
       assert.equal(await page.textContent("#ResultLengths"),
-                   "whole part 1 digits; fraction 0 digits before the recurring part, 3 digits recurring");
+                   "whole part 1 digit; fraction 0 digits before the recurring part, 3 digits recurring");
       assert.equal(await page.getByRole("button", {name: "Copy as LaTeX the result in Radix 4", exact: true}).count(), 1);
       assert.equal(await page.getByRole("group", {name: "Radix 4 result", exact: true}).textContent(), "0.'021");
       await page.getByRole("button", {name: "ページを日本語にする"}).click();

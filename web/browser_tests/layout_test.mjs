@@ -87,7 +87,7 @@ describe("every screen", () => {
                      locale === "en-US" ? `${count} digits` : `${count} 桁`);
         assert.equal(await page.isVisible("#Edit10SeisuuLength"), true);
         assert.match(await page.locator("#Edit10SyousuuLength").textContent(),
-                     locale === "en-US" ? /^1 digits before the recurring part, [\d,]+ digits recurring$/ :
+                     locale === "en-US" ? /^1 digit before the recurring part, [\d,]+ digits recurring$/ :
                        /^循環節の前 1 桁、循環節 [\d,]+ 桁$/);
         assert.equal(await page.isVisible("#Edit10SyousuuLength"), true);
         const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);

@@ -131,7 +131,8 @@ $("EditBaseM").addEventListener("input", nameRows);
 const numberFields = () => document.querySelectorAll("#PanelMain .number input");
 
 function digits(count) {
-  return fill(texts[shownIn.language].digitCount, new Intl.NumberFormat(numberLocale[shownIn.language]).format(count));
+  const t = texts[shownIn.language];
+  return fill(count === 1 ? t.oneDigit : t.digitCount, new Intl.NumberFormat(numberLocale[shownIn.language]).format(count));
 }
 
 // "循環節の前 0 桁、循環節 39,450 桁", or "12 桁" without a recurring mark.

@@ -21,6 +21,7 @@ const windowKeys = {
   ok: "NoticeOk",
   // The length hint: "循環節の前 0 桁、循環節 39,450 桁", or "12 桁".
   digitCount: "DigitCount",
+  oneDigit: "DigitCount",
   recurringDigitCounts: "RecurringDigitCounts",
   // "１２進法", a radix in full-width digits; what a screen reader hears of a result.
   rowName: "RowName",
@@ -124,6 +125,7 @@ export const texts = {
     pasteRow: "Paste WHOLE.FRACTION",
     ok: "OK",
     digitCount: "%1 digits",
+    oneDigit: "%1 digit",
     recurringDigitCounts: "%1 before the recurring part, %2 recurring",
     windowRules: "Convert by the desktop window's 32-bit rules",
     capLabel: "Digit cap",
