@@ -1614,8 +1614,12 @@ TEST(CliFloatWorking, AgreesWithTheStoredFloat)
 {
     zunabi::testing_support::Generator gen(1217);
     std::string input;
-    for (int k = 0; k < 400; ++k)
-        input += gen.Digits(10, 1 + gen.Below(20)) + "e" + std::to_string(static_cast<long>(gen.Below(660)) - 340) + "\n";
+    for (int k = 0; k < 400; ++k) {
+        // One draw after the other, so that every compiler tests the same numbers.
+        const std::string digits = gen.Digits(10, 1 + gen.Below(20));
+        const long exponent = static_cast<long>(gen.Below(660)) - 340;
+        input += digits + "e" + std::to_string(exponent) + "\n";
+    }
     for (const char* format : {"binary64", "binary16"}) {
         const CliRun run = RunCliProcess({"--json", "--explain", "--float", format}, English(input));
         ASSERT_EQ(run.status, 0);
