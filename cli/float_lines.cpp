@@ -1,8 +1,8 @@
 #include "cli/float_lines.h"
 
 #include "cli/json_object.h"
+#include "cli/report_failure_lines.h"
 #include "floats/float_format.h"
-#include "text/error_report.h"
 #include "text/tool_texts.h"
 
 #include <nlohmann/json.hpp>
@@ -126,15 +126,6 @@ Json WorkingJson(const FloatWorking& working)
     return said;
 }
 
-// The object of a message: its code, its text, and the column it names.
-std::string MessageJson(const Message& message, const std::string& text, std::optional<std::size_t> column)
-{
-    JsonObject said;
-    said.String("code", MessageCode(message.id)).String("text", text);
-    if (column) said.Integer("column", static_cast<std::int64_t>(*column));
-    return std::move(said).Close();
-}
-
 void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFailure>& outcome, const Options& options,
                OutputBuffer& out)
 {
@@ -142,8 +133,7 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFai
     JsonObject line;
     line.String("input", input).String("format", ShapeOf(request.format).name);
     if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
-        line.Json("failure", MessageJson(failure->message, ErrorReportText(failure->message, options.language),
-                                         failure->column));
+        line.Json("failure", FailureJson(*failure, options.language));
         out.Write(std::move(line).Close());
         return;
     }
@@ -198,9 +188,7 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
     const FloatRequest& request = *options.floating;
     const std::string format(ShapeOf(request.format).name);
     if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
-        const std::string text = ErrorReportText(failure->message, language);
-        out.Write("error: ");
-        out.Write(argument > 0 ? ToolText(ToolLine::OfArgument, {std::to_string(argument), text}, language) : text);
+        WriteFailureLine(*failure, language, argument, out);
         return;
     }
     const FloatReport& r = std::get<FloatReport>(outcome);

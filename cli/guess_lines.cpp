@@ -1,31 +1,11 @@
 #include "cli/guess_lines.h"
 
-#include "text/error_report.h"
-#include "text/tool_texts.h"
-
-#include <nlohmann/json.hpp>
+#include "cli/json_object.h"
+#include "cli/report_failure_lines.h"
 
 #include <string>
 
 namespace zunabi::cli {
-
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-Json FailureJson(const ReportFailure& failure, const std::string& text)
-{
-    Json said = {{"code", MessageCode(failure.message.id)}, {"text", text}};
-    if (failure.column) said["column"] = *failure.column;
-    return said;
-}
-
-Json RatioOrNull(const std::optional<mpq_class>& ratio)
-{
-    return ratio ? Json(ratio->get_str()) : Json(nullptr);
-}
-
-}  // namespace
 
 void WriteGuess(std::string_view input, const std::variant<GuessReport, ReportFailure>& guess, const Options& options,
                 std::size_t argument, OutputBuffer& out)
@@ -33,32 +13,35 @@ void WriteGuess(std::string_view input, const std::variant<GuessReport, ReportFa
     const Language language = options.language;
     const auto* failure = std::get_if<ReportFailure>(&guess);
     if (options.format == OutputFormat::Json) {
-        Json line;
-        line["input"] = std::string(input);
+        JsonObject line;
+        line.String("input", input);
         if (failure) {
-            line["failure"] = FailureJson(*failure, ErrorReportText(failure->message, language));
+            line.Json("failure", FailureJson(*failure, language));
         } else {
             const GuessReport& r = std::get<GuessReport>(guess);
             const auto* expansion = std::get_if<std::string>(&r.expansion);
-            Json said = {{"p", r.fraction.get_num().get_str()},
-                         {"q", r.fraction.get_den().get_str()},
-                         {"low", RatioOrNull(r.low)},
-                         {"high", RatioOrNull(r.high)},
-                         {"ratio", r.ratio},
-                         {"expansion", expansion ? Json(*expansion) : Json(nullptr)}};
-            if (!expansion) {
+            const auto ratioOrNull = [](const std::optional<mpq_class>& ratio) {
+                return ratio ? std::optional<std::string>(ratio->get_str()) : std::nullopt;
+            };
+            JsonObject said;
+            said.String("p", r.fraction.get_num().get_str())
+                .String("q", r.fraction.get_den().get_str())
+                .StringOrNull("low", ratioOrNull(r.low))
+                .StringOrNull("high", ratioOrNull(r.high))
+                .String("ratio", r.ratio);
+            if (expansion) {
+                said.String("expansion", *expansion);
+            } else {
                 const Message& stopped = std::get<Message>(r.expansion);
-                said["expansion_error"] = FailureJson({stopped, std::nullopt}, MessageText(stopped, language));
+                said.Null("expansion").Json("expansion_error", MessageJson(stopped, MessageText(stopped, language), std::nullopt));
             }
-            line["guess"] = std::move(said);
+            line.Json("guess", std::move(said).Close());
         }
-        out.Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+        out.Write(std::move(line).Close());
         return;
     }
     if (failure) {
-        const std::string text = ErrorReportText(failure->message, language);
-        out.Write("error: ");
-        out.Write(argument > 0 ? ToolText(ToolLine::OfArgument, {std::to_string(argument), text}, language) : text);
+        WriteFailureLine(*failure, language, argument, out);
         return;
     }
     const GuessReport& r = std::get<GuessReport>(guess);
