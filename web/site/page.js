@@ -1091,9 +1091,25 @@ $("CopyResult").addEventListener("click", () => copyResult("text"));
 $("CopyRatio").addEventListener("click", () => copyResult("value"));
 $("CopyResultLatex").addEventListener("click", () => copyResult("latex"));
 
+// Each radix field, its one-tap radices and the text that names them.
+const radixChoices = [{choice: "FromChoice", input: "FromRadix", name: "fromRadix"},
+                      {choice: "ToChoice", input: "ToRadix", name: "toRadix"}];
+const quickRadices = [2, 8, 10, 12, 16, 36];
+for (const {choice} of radixChoices) {
+  const group = $(choice).querySelector(".quick-radices");
+  for (const radix of quickRadices) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "quick";
+    button.dataset.radix = String(radix);
+    button.textContent = String(radix);
+    group.append(button);
+  }
+}
+
 // Which one-tap radix each field holds now.
 function markRadixChoices() {
-  for (const [choice, input] of [["FromChoice", "FromRadix"], ["ToChoice", "ToRadix"]]) {
+  for (const {choice, input} of radixChoices) {
     for (const button of $(choice).querySelectorAll(".quick")) {
       button.setAttribute("aria-pressed", String(button.dataset.radix === $(input).value.trim()));
     }
@@ -1103,8 +1119,8 @@ function markRadixChoices() {
 // Each one-tap radix named by its field: "元の基数 16".
 function nameRadixChoices() {
   const t = texts[shownIn.language];
-  for (const [choice, name] of [["FromChoice", t.fromRadix], ["ToChoice", t.toRadix]]) {
-    for (const button of $(choice).querySelectorAll(".quick")) button.setAttribute("aria-label", `${name} ${button.dataset.radix}`);
+  for (const {choice, name} of radixChoices) {
+    for (const button of $(choice).querySelectorAll(".quick")) button.setAttribute("aria-label", `${t[name]} ${button.dataset.radix}`);
   }
 }
 
@@ -1140,7 +1156,7 @@ for (const id of ["Number", "FromRadix", "ToRadix"]) {
     convertBox();
   });
 }
-for (const [choice, input] of [["FromChoice", "FromRadix"], ["ToChoice", "ToRadix"]]) {
+for (const {choice, input} of radixChoices) {
   for (const button of $(choice).querySelectorAll(".quick")) {
     button.addEventListener("click", () => {
       $(input).value = button.dataset.radix;
