@@ -85,7 +85,7 @@ bench: bench-config
 	python3 bench/cli_bench.py $(BENCH_DIR)/cli/zunabi-cli
 	python3 bench/unbounded_bench.py $(BENCH_DIR)/cli/zunabi-cli
 	python3 bench/working_bench.py $(BENCH_DIR)/cli/zunabi-cli
-	python3 bench/float_bench.py $(BENCH_DIR)/cli/zunabi-cli
+	python3 bench/float_bench.py $(BENCH_DIR)/cli/zunabi-cli $(BENCH_DIR)/bench/yardstick
 	python3 bench/limit_bench.py $(BENCH_DIR)/cli/zunabi-cli $(BENCH_DIR)/bench/yardstick
 
 # The test build: warnings as errors, AddressSanitizer and UBSan.

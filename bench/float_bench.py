@@ -6,10 +6,13 @@
    for each line (which does much less: no exact value, error, shortest
    decimal or neighbours). The bits and hex floats of both are compared
    before any time is taken. Goal: the tool at least 3 times as fast.
+   Beside both, the limit: bench/yardstick.c's float64 job, the same lines
+   as the tool's in C (strtod rounds, GMP writes the exact values), its
+   bytes compared with the tool's first.
 2. --float binary128 of one decimal of 100,000 digits, beside the tool's own
    start with nothing to do (--float binary128 0). Goal: at most 50 ms.
 
-Usage: float_bench.py ZUNABI_CLI [RUNS]
+Usage: float_bench.py ZUNABI_CLI YARDSTICK [RUNS]
 """
 import json
 import os
@@ -56,8 +59,8 @@ def timed(command, runs, stdin_path=None, env=None, keep=False):
 
 
 def main():
-    cli = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    cli, yardstick = sys.argv[1], sys.argv[2]
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
     env = {k: v for k, v in os.environ.items() if k != "PYTHONUNBUFFERED"}
     with tempfile.TemporaryDirectory() as scratch:
         numbers = os.path.join(scratch, "short.txt")
@@ -75,12 +78,21 @@ def main():
             # Python writes 0x1.0000000000000p+0 where C writes 0x1p+0.
             if int(report["bits"], 16) != int(bits, 16) or float.fromhex(report["hex_float"]) != float.fromhex(hex_float):
                 sys.exit(f"{report['input']}: {report['bits']} {report['hex_float']} against {bits} {hex_float}")
-        for label, extra in (("plain lines", []), ("--json", ["--json"])):
-            tool, _ = timed([cli, *extra, "--float", "binary64"], runs, numbers)
-            python, _ = timed([sys.executable, "-c", PYTHON_LOOP], runs, numbers, env)
+        english = {k: v for k, v in env.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG")}
+        _, ours = timed([cli, "--float", "binary64"], 1, sample, english, keep=True)
+        _, limit_lines = timed([yardstick, "float64", "10"], 1, sample, keep=True)
+        if ours != limit_lines:
+            sys.exit("the yardstick's lines differ from the tool's")
+        plain, _ = timed([cli, "--float", "binary64"], runs, numbers, english)
+        limit, _ = timed([yardstick, "float64", "10"], runs, numbers)
+        python, _ = timed([sys.executable, "-c", PYTHON_LOOP], runs, numbers, env)
+        as_json, _ = timed([cli, "--json", "--float", "binary64"], runs, numbers)
+        for label, tool in (("plain lines", plain), ("--json", as_json)):
             print(f"--float binary64, a million short decimals, {label}: {tool:.2f} s; "
                   f"float.hex and struct.pack in a Python loop: {python:.2f} s; "
                   f"Python's time / ours {python / tool:.2f} (goal: at least 3)")
+        print(f"  the limit, the same plain lines in C on GMP: {limit:.2f} s; ours / the limit's {plain / limit:.2f}; "
+              f"Python's time / the limit's {python / limit:.2f}")
         long_decimal = "0." + "".join(random.Random(7).choice("0123456789") for _ in range(100_000))
         big = os.path.join(scratch, "long.txt")
         with open(big, "w") as f:

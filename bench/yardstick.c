@@ -18,9 +18,14 @@
      whole RADIX [WHOLE]       a whole part (standard input without WHOLE)
      ratio RADIX               P/Q from standard input, in lowest terms
      filter RADIX              WHOLE.FRACTION lines, ' before the recurring
-                               digits, from standard input */
+                               digits, from standard input
+     float64 10                positive WHOLE[.FRACTION] decimal lines from
+                               standard input, each as --float binary64
+                               reports it in English: strtod rounds, GMP
+                               writes the exact values */
 #include <gmp.h>
 
+#include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -697,6 +702,194 @@ static int job_filter(unsigned radix)
     return 0;
 }
 
+/* The value's digits M x 2^E (M odd, or 0) of a finite double. */
+static void dyadic_of(double x, uint64_t *m, int *e)
+{
+    int exponent;
+    const double fraction = frexp(x, &exponent);
+    *m = (uint64_t)ldexp(fraction, 53);
+    *e = exponent - 53;
+    while (*m && !(*m & 1)) {
+        *m >>= 1;
+        ++*e;
+    }
+}
+
+/* M x 2^E written out in decimal: M << E, or M x 5^-E with the point -E
+   digits from the end. */
+static void put_dyadic(Text *t, uint64_t m, int e, mpz_t scratch)
+{
+    mpz_set_ui(scratch, m);
+    if (e >= 0) {
+        mpz_mul_2exp(scratch, scratch, (mp_bitcnt_t)e);
+        put_mpz(t, scratch, 10);
+        return;
+    }
+    const size_t places = (size_t)-e;
+    mpz_t five;
+    mpz_init(five);
+    mpz_ui_pow_ui(five, 5, places);
+    mpz_mul(scratch, scratch, five);
+    mpz_clear(five);
+    char *digits = mpz_get_str(NULL, 10, scratch);
+    const size_t n = strlen(digits);
+    if (n > places) {
+        put_bytes(t, digits, n - places);
+    } else {
+        put(t, '0');
+    }
+    put(t, '.');
+    for (size_t k = n; k < places; ++k) put(t, '0');
+    put_bytes(t, n > places ? digits + n - places : digits, n > places ? places : n);
+    free(digits);
+}
+
+static void put_hex_float(Text *t, double x)
+{
+    char text[40];
+    put_bytes(t, text, (size_t)snprintf(text, sizeof text, "%a", x));
+}
+
+/* One line as --float binary64 reports it, for a positive decimal of at
+   most 17 significant digits whose float is normal. */
+static void float64_line(Text *t, char *line, size_t size, mpq_t typed, mpq_t stored, mpq_t error, mpz_t z)
+{
+    size_t point = size;
+    for (size_t k = 0; k < size; ++k) {
+        if (line[k] == '.' && point == size)
+            point = k;
+        else if (line[k] < '0' || line[k] > '9')
+            fail("only positive WHOLE[.FRACTION] decimals");
+    }
+    if (size == 0 || size > 40) fail("only short decimals");
+    line[size] = '\0';
+    const double x = strtod(line, NULL);
+    if (!isnormal(x)) fail("only normal floats");
+    /* The value typed, exactly: its digits over 10^(the places). */
+    char digits[48];
+    size_t n = 0;
+    for (size_t k = 0; k < size; ++k)
+        if (k != point) digits[n++] = line[k];
+    digits[n] = '\0';
+    mpz_set_str(mpq_numref(typed), digits, 10);
+    mpz_ui_pow_ui(mpq_denref(typed), 10, point == size ? 0 : size - point - 1);
+    mpq_canonicalize(typed);
+    mpq_set_d(stored, x);
+    mpq_sub(error, stored, typed);
+    const int sign = mpq_sgn(error);
+
+    uint64_t m;
+    int e;
+    dyadic_of(x, &m, &e);
+    put_bytes(t, line, size);
+    put_str(t, " as binary64: ");
+    put_dyadic(t, m, e, z);
+    put_str(t, sign > 0 ? " (normal, rounded up)\n" : sign < 0 ? " (normal, rounded down)\n" : " (normal, exact)\n");
+
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    char text[160];
+    put_bytes(t, text, (size_t)snprintf(text, sizeof text, "  bits: 0x%016llX\n  sign | exponent | significand: 0 | ",
+                                        (unsigned long long)bits));
+    for (int k = 62; k >= 0; --k) {
+        put(t, (char)('0' + ((bits >> k) & 1)));
+        if (k == 52) put_str(t, " | ");
+    }
+    const int biased = (int)(bits >> 52);
+    put_bytes(t, text, (size_t)snprintf(text, sizeof text, "\n  sign +, exponent %d (biased %d), significand 0x%llX\n  hex float: ",
+                                        biased - 1023, biased,
+                                        (unsigned long long)((bits & ((1ULL << 52) - 1)) | (1ULL << 52))));
+    put_hex_float(t, x);
+    put_str(t, "\n  exact value: ");
+    mpz_set(z, mpq_numref(stored));
+    put_mpz(t, z, 10);
+    if (mpz_cmp_ui(mpq_denref(stored), 1)) {
+        put(t, '/');
+        put_mpz(t, mpq_denref(stored), 10);
+    }
+    put_str(t, "\n  error (stored - typed): ");
+    if (sign > 0) put(t, '+');
+    if (sign < 0) put(t, '-');
+    mpz_abs(z, mpq_numref(error));
+    put_mpz(t, z, 10);
+    if (mpz_cmp_ui(mpq_denref(error), 1)) {
+        put(t, '/');
+        put_mpz(t, mpq_denref(error), 10);
+    }
+    /* In units in the last place, 2^(exponent - 52), to six places, half up. */
+    mpq_abs(error, error);
+    const int ulpScale = biased - 1023 - 52;
+    if (ulpScale < 0)
+        mpz_mul_2exp(mpq_numref(error), mpq_numref(error), (mp_bitcnt_t)-ulpScale);
+    else
+        mpz_mul_2exp(mpq_denref(error), mpq_denref(error), (mp_bitcnt_t)ulpScale);
+    mpz_mul_ui(mpq_numref(error), mpq_numref(error), 2000000);
+    mpz_add(mpq_numref(error), mpq_numref(error), mpq_denref(error));
+    mpz_mul_2exp(mpq_denref(error), mpq_denref(error), 1);
+    mpz_fdiv_qr(z, mpq_numref(error), mpq_numref(error), mpq_denref(error));
+    /* Exact when the remainder is half the divisor: the scaled value whole. */
+    mpz_mul_2exp(mpq_numref(error), mpq_numref(error), 1);
+    const int whole = !mpz_cmp(mpq_numref(error), mpq_denref(error));
+    const unsigned long millionths = mpz_get_ui(z);
+    int places = 6;
+    unsigned long fraction = millionths % 1000000;
+    while (places && fraction % 10 == 0) {
+        fraction /= 10;
+        --places;
+    }
+    put_str(t, " = ");
+    if (!whole) put_str(t, "\xE2\x89\x88");
+    put(t, sign < 0 ? '-' : '+');
+    if (places)
+        put_bytes(t, text, (size_t)snprintf(text, sizeof text, "%lu.%0*lu ulp\n", millionths / 1000000, places, fraction));
+    else
+        put_bytes(t, text, (size_t)snprintf(text, sizeof text, "%lu ulp\n", millionths / 1000000));
+    /* The shortest of %.15g, %.16g and %.17g that reads back. */
+    put_str(t, "  shortest decimal that reads back: ");
+    for (int precision = 15;; ++precision) {
+        const int length = snprintf(text, sizeof text, "%.*g", precision, x);
+        if (strtod(text, NULL) == x || precision == 17) {
+            if (strchr(text, 'e')) fail("only decimals written without an exponent");
+            put_bytes(t, text, (size_t)length);
+            break;
+        }
+    }
+    put_str(t, "\n  next below: ");
+    put_hex_float(t, nextafter(x, 0));
+    put_str(t, "\n  next above: ");
+    put_hex_float(t, nextafter(x, INFINITY));
+    put(t, '\n');
+}
+
+static int job_float64(void)
+{
+    size_t size;
+    char *input = read_input(&size);
+    Text t = {0};
+    mpq_t typed, stored, error;
+    mpq_inits(typed, stored, error, NULL);
+    mpz_t z;
+    mpz_init(z);
+    char line[64];
+    const char *at = input, *const end = input + size;
+    while (at < end) {
+        const char *newline = memchr(at, '\n', (size_t)(end - at));
+        const char *stop = newline ? newline : end;
+        const size_t length = (size_t)(stop - at);
+        if (length >= sizeof line) fail("only short decimals");
+        memcpy(line, at, length);
+        float64_line(&t, line, length, typed, stored, error, z);
+        if (t.size >= 1 << 20) flush(&t);
+        if (!newline) break;
+        at = newline + 1;
+    }
+    finish(&t);
+    mpq_clears(typed, stored, error, NULL);
+    mpz_clear(z);
+    free(input);
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 3) fail("usage: yardstick JOB RADIX ARGUMENTS...");
@@ -710,6 +903,7 @@ int main(int argc, char **argv)
     if (!strcmp(job, "whole") && argc <= 4) return job_whole(radix, argc == 4 ? argv[3] : NULL);
     if (!strcmp(job, "ratio") && argc == 3) return job_ratio(radix);
     if (!strcmp(job, "filter") && argc == 3) return job_filter(radix);
+    if (!strcmp(job, "float64") && argc == 3 && radix == 10) return job_float64();
     fail("unknown job or wrong arguments");
     return 2;
 }

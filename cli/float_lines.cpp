@@ -195,7 +195,10 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
     const auto say = [&](ToolLine line, std::vector<std::string> args = {}) { return ToolText(line, args, language); };
     const auto labelled = [&](ToolLine label, const std::string& value) {
         out.EndLine();
-        out.Write("  " + say(label) + ": " + value);
+        out.Write("  ");
+        out.Write(say(label));
+        out.Write(": ");
+        out.Write(value);
     };
     // The headline: what the number became, of which class, and how.
     const std::string comma = say(ToolLine::ListSeparator);

@@ -47,21 +47,23 @@ std::string DecimalText(Sign sign, const ShortDecimal& decimal)
     return minus + "0." + std::string(static_cast<std::size_t>(-point), '0') + d;
 }
 
-// A ratio to six places, "≈" before it when that is not all of it.
+// A ratio to six places, "≈" before it when that is not all of it: the
+// millionths |p| x 10^6 / q rounded half up, in integers.
 std::string Approximately(const mpq_class& ratio)
 {
-    mpz_class million;
-    mpz_ui_pow_ui(million.get_mpz_t(), 10, 6);
-    const mpq_class scaled = abs(ratio) * million;
-    mpz_class rounded;
-    const mpq_class half = scaled + mpq_class(1, 2);
-    mpz_fdiv_q(rounded.get_mpz_t(), half.get_num_mpz_t(), half.get_den_mpz_t());
-    std::string digits = Padded(rounded.get_str(), 7);
+    mpz_class millionths = abs(ratio.get_num());
+    millionths *= 1000000u;
+    mpz_class rest;
+    mpz_fdiv_qr(millionths.get_mpz_t(), rest.get_mpz_t(), millionths.get_mpz_t(), ratio.get_den_mpz_t());
+    const bool exact = rest == 0;
+    rest <<= 1;
+    if (rest >= ratio.get_den()) ++millionths;
+    std::string digits = Padded(millionths.get_str(), 7);
     std::string text = digits.substr(0, digits.size() - 6) + "." + digits.substr(digits.size() - 6);
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     const std::string sign = ratio < 0 ? "-" : "+";
-    return (scaled == rounded ? "" : "\u2248") + sign + text;
+    return (exact ? "" : "\u2248") + sign + text;
 }
 
 mpq_class ValueOf(const ExactValue& value)
