@@ -15,70 +15,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string_view ClassCode(const StoredFloat& stored)
-{
-    switch (stored.kind) {
-    case FloatClass::Zero:
-        return "zero";
-    case FloatClass::Subnormal:
-        return "subnormal";
-    case FloatClass::Normal:
-        return "normal";
-    case FloatClass::Infinity:
-        return "infinity";
-    case FloatClass::NaN:
-        return "nan";
-    case FloatClass::Invalid:
-        break;
-    }
-    return "invalid";
-}
-
-ToolLine ClassLine(const StoredFloat& stored)
-{
-    switch (stored.kind) {
-    case FloatClass::Zero:
-        return ToolLine::FloatZero;
-    case FloatClass::Subnormal:
-        return ToolLine::FloatSubnormal;
-    case FloatClass::Normal:
-        return ToolLine::FloatNormal;
-    case FloatClass::Infinity:
-        return ToolLine::FloatInfinity;
-    case FloatClass::NaN:
-        return IsQuietNaN(stored) ? ToolLine::FloatQuietNaN : ToolLine::FloatSignallingNaN;
-    case FloatClass::Invalid:
-        break;
-    }
-    return ToolLine::FloatInvalid;
-}
-
-std::string_view RoundedCode(Rounded rounded)
-{
-    switch (rounded) {
-    case Rounded::Up:
-        return "up";
-    case Rounded::Down:
-        return "down";
-    case Rounded::Exact:
-        break;
-    }
-    return "exact";
-}
-
-std::string_view RangeCode(FloatRange range)
-{
-    switch (range) {
-    case FloatRange::Overflow:
-        return "overflow";
-    case FloatRange::Underflow:
-        return "underflow";
-    case FloatRange::Within:
-        break;
-    }
-    return "within";
-}
-
 template <typename T>
 Json OrNull(const std::optional<T>& value)
 {
@@ -130,55 +66,18 @@ void WriteJson(std::string_view input, const std::variant<FloatReport, ReportFai
                OutputBuffer& out)
 {
     const FloatRequest& request = *options.floating;
-    JsonObject line;
-    line.String("input", input).String("format", ShapeOf(request.format).name);
+    JsonFields line(options.language);
+    line.Object().String("input", input).String("format", ShapeOf(request.format).name);
     if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
-        line.Json("failure", FailureJson(*failure, options.language));
-        out.Write(std::move(line).Close());
+        line.Object().Json("failure", FailureJson(*failure, options.language));
+        out.Write(std::move(line).Written());
         return;
     }
     const FloatReport& r = std::get<FloatReport>(outcome);
-    line.String("class", ClassCode(r.stored));
-    if (r.stored.kind == FloatClass::NaN)
-        line.Boolean("quiet", IsQuietNaN(r.stored));
-    else
-        line.Null("quiet");
-    line.String("bits", r.bits);
-    JsonObject fields;
-    fields.String("sign", r.signField).String("exponent", r.exponentField).String("significand", r.significandField);
-    line.Json("fields", std::move(fields).Close())
-        .String("sign", r.stored.sign == Sign::Minus ? "-" : "+")
-        .IntegerOrNull("exponent", r.exponent)
-        .Integer("biased_exponent", r.stored.exponentField)
-        .StringOrNull("significand", r.significand);
-    if (r.hexFloat.empty())
-        line.Null("hex_float");
-    else
-        line.String("hex_float", r.hexFloat);
-    line.StringOrNull("exact", r.exact);
-    if (r.exactStopped)
-        line.Json("exact_error",
-                  MessageJson(*r.exactStopped, MessageText(*r.exactStopped, options.language), std::nullopt));
-    line.StringOrNull("numerator", r.numerator)
-        .StringOrNull("denominator", r.denominator)
-        .StringOrNull("error", r.error)
-        .StringOrNull("error_ulps", r.errorUlps);
-    if (r.rounded)
-        line.String("rounded", RoundedCode(*r.rounded));
-    else
-        line.Null("rounded");
-    // Only a rounding has a range to leave.
-    if (r.rounded)
-        line.String("range", RangeCode(r.range));
-    else
-        line.Null("range");
-    line
-        .StringOrNull("shortest", r.shortest)
-        .StringOrNull("below", r.below)
-        .StringOrNull("above", r.above)
-        .StringOrNull("payload", r.payload);
-    if (r.working) line.Json("working", WorkingJson(*r.working).dump(-1, ' ', false, Json::error_handler_t::replace));
-    out.Write(std::move(line).Close());
+    FloatFields(r, line);
+    if (r.working)
+        line.Object().Json("working", WorkingJson(*r.working).dump(-1, ' ', false, Json::error_handler_t::replace));
+    out.Write(std::move(line).Written());
 }
 
 void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFailure>& outcome, const Options& options,
@@ -186,7 +85,6 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
 {
     const Language language = options.language;
     const FloatRequest& request = *options.floating;
-    const std::string format(ShapeOf(request.format).name);
     if (const auto* failure = std::get_if<ReportFailure>(&outcome)) {
         WriteFailureLine(*failure, language, argument, out);
         return;
@@ -200,40 +98,14 @@ void WritePlain(std::string_view input, const std::variant<FloatReport, ReportFa
         out.Write(": ");
         out.Write(value);
     };
-    // The headline: what the number became, of which class, and how.
-    const std::string comma = say(ToolLine::ListSeparator);
-    std::string how = say(ClassLine(r.stored));
-    if (r.rounded) {
-        how += comma + say(*r.rounded == Rounded::Up     ? ToolLine::FloatRoundedUp
-                          : *r.rounded == Rounded::Down ? ToolLine::FloatRoundedDown
-                                                        : ToolLine::FloatExact);
-    }
-    if (r.range == FloatRange::Overflow)
-        how += comma + say(ToolLine::FloatOverflow, {say(r.stored.kind == FloatClass::Infinity ? ToolLine::FloatInfinity
-                                                                                              : ToolLine::FloatLargestFinite)});
-    if (r.range == FloatRange::Underflow) how += comma + say(ToolLine::FloatUnderflow, {say(ClassLine(r.stored))});
-    const std::string subject = request.input == FloatInput::Bits ? say(ToolLine::FloatBitsOf, {std::string(input), format})
-                                                                  : say(ToolLine::FloatAs, {std::string(input), format});
-    // An x87 pattern it refuses has no value to show, only its class.
-    const std::string shown = r.exact          ? *r.exact
-                              : r.exactStopped ? r.hexFloat + " (" + MessageText(*r.exactStopped, language) + ")"
-                                               : r.hexFloat;
-    out.Write(subject + ": " + (shown.empty() ? how : shown + " (" + how + ")"));
+    out.Write(FloatHeadline(input, request, r, language));
     labelled(ToolLine::FloatLabelBits, r.bits);
     labelled(ToolLine::FloatLabelFields, r.signField + " | " + r.exponentField + " | " + r.significandField);
-    std::string parts = say(ToolLine::FloatLabelSign) + " " + (r.stored.sign == Sign::Minus ? "-" : "+");
-    if (r.exponent)
-        parts += comma + say(ToolLine::FloatLabelExponent) + " " + std::to_string(*r.exponent) +
-                 say(ToolLine::FloatBiased, {std::to_string(r.stored.exponentField)});
-    if (r.significand) parts += comma + say(ToolLine::FloatLabelSignificand) + " " + *r.significand;
     out.EndLine();
-    out.Write("  " + parts);
+    out.Write("  " + FloatPartsSaid(r, language));
     if (!r.hexFloat.empty()) labelled(ToolLine::FloatLabelHexFloat, r.hexFloat);
-    if (r.numerator) {
-        labelled(ToolLine::FloatLabelExact,
-                 *r.denominator == "1" ? *r.numerator : *r.numerator + "/" + *r.denominator);
-    }
-    if (r.error) labelled(ToolLine::FloatLabelError, *r.error + " = " + say(ToolLine::FloatUlps, {*r.errorUlps}));
+    if (const std::optional<std::string> ratio = FloatRatio(r)) labelled(ToolLine::FloatLabelExact, *ratio);
+    if (const std::optional<std::string> error = FloatErrorSaid(r, language)) labelled(ToolLine::FloatLabelError, *error);
     if (r.shortest) labelled(ToolLine::FloatLabelShortest, *r.shortest);
     if (r.below) labelled(ToolLine::FloatLabelBelow, *r.below);
     if (r.above) labelled(ToolLine::FloatLabelAbove, *r.above);

@@ -13,50 +13,23 @@ void WriteGuess(std::string_view input, const std::variant<GuessReport, ReportFa
     const Language language = options.language;
     const auto* failure = std::get_if<ReportFailure>(&guess);
     if (options.format == OutputFormat::Json) {
-        JsonObject line;
-        line.String("input", input);
+        JsonFields line(language);
+        line.Object().String("input", input);
         if (failure) {
-            line.Json("failure", FailureJson(*failure, language));
+            line.Object().Json("failure", FailureJson(*failure, language));
         } else {
-            const GuessReport& r = std::get<GuessReport>(guess);
-            const auto* expansion = std::get_if<std::string>(&r.expansion);
-            const auto ratioOrNull = [](const std::optional<mpq_class>& ratio) {
-                return ratio ? std::optional<std::string>(ratio->get_str()) : std::nullopt;
-            };
-            JsonObject said;
-            said.String("p", r.fraction.get_num().get_str())
-                .String("q", r.fraction.get_den().get_str())
-                .StringOrNull("low", ratioOrNull(r.low))
-                .StringOrNull("high", ratioOrNull(r.high))
-                .String("ratio", r.ratio);
-            if (expansion) {
-                said.String("expansion", *expansion);
-            } else {
-                const Message& stopped = std::get<Message>(r.expansion);
-                said.Null("expansion").Json("expansion_error", MessageJson(stopped, MessageText(stopped, language), std::nullopt));
-            }
-            line.Json("guess", std::move(said).Close());
+            line.Open("guess");
+            GuessFields(std::get<GuessReport>(guess), line);
+            line.Close();
         }
-        out.Write(std::move(line).Close());
+        out.Write(std::move(line).Written());
         return;
     }
     if (failure) {
         WriteFailureLine(*failure, language, argument, out);
         return;
     }
-    const GuessReport& r = std::get<GuessReport>(guess);
-    const auto* expansion = std::get_if<std::string>(&r.expansion);
-    // An integer is said once: "5", not "5/1 = 5".
-    if (expansion && r.fraction.get_den() == 1) {
-        out.Write(*expansion);
-        return;
-    }
-    out.Write(r.ratio);
-    if (expansion) {
-        out.Write(" = " + *expansion);
-    } else {
-        out.Write(" (" + MessageText(std::get<Message>(r.expansion), language) + ")");
-    }
+    out.Write(GuessSaid(std::get<GuessReport>(guess), language));
 }
 
 }  // namespace zunabi::cli
