@@ -193,6 +193,12 @@ constexpr std::array kLines{
     Entry{ToolLine::FloatUnderflow, "アンダーフローして{0}", "underflow to {0}"},
     Entry{ToolLine::FloatUlps, "{0} ulp", "{0} ulp"},
     Entry{ToolLine::ListSeparator, "、", ", "},
+    Entry{ToolLine::FloatPanel, "浮動小数点数として", "As a float"},
+    Entry{ToolLine::FloatFormatChoice, "形式", "Format"},
+    Entry{ToolLine::FloatBitsField, "ビット列", "Bits"},
+    Entry{ToolLine::FloatBitsHint, "0x…、0b…、または形式の桁数の 16 進数字", "0x…, 0b…, or the format's count of hex digits"},
+    Entry{ToolLine::FloatBitName, "{0}のビット {1}", "{0} bit {1}"},
+    Entry{ToolLine::GuessPanel, "この値に近い分数", "Simplest fraction"},
 };
 
 constexpr bool InLineOrder()

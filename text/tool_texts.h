@@ -75,6 +75,13 @@ enum class ToolLine : std::uint8_t {
     FloatUnderflow,   // {0}: what it became
     FloatUlps,        // {0}: the error in units in the last place
     ListSeparator,
+    // The page's panel of a float's report, beneath its result.
+    FloatPanel,
+    FloatFormatChoice,
+    FloatBitsField,
+    FloatBitsHint,
+    FloatBitName,     // {0}: the field ("exponent"), {1}: the bit's place, from 0 at its low end
+    GuessPanel,
 };
 
 // The line in the language, each {k} replaced by args[k].

@@ -3,6 +3,7 @@
 #include "web/binding/big_wire.h"
 #include "web/binding/journal.h"
 #include "web/binding/kept_conversion.h"
+#include "web/binding/page_mode.h"
 
 #include "any_size/any_size_conversion.h"
 #include "notation/alphabet.h"
@@ -18,18 +19,15 @@ namespace zunabi::web {
 
 namespace {
 
-// cap, the cap field's text, read as zunabi-cli reads --max-digits; capName,
-// what the digit-limit error calls it; capSetting, what the error for a
-// text that is no count calls it.
+// The box's mode, or its error in the journal.
 std::optional<Mode> AnySizeModeFor(const emscripten::val& options, Journal& journal)
 {
-    const Expected<std::uint64_t> count =
-        CountFromText(options["cap"].as<std::string>(), options["capSetting"].as<std::string>());
-    if (!count) {
-        journal.Error(count.Error());
+    Expected<Mode> mode = CappedMode(options);
+    if (!mode) {
+        journal.Error(mode.Error());
         return std::nullopt;
     }
-    return AnySizeMode({*count, options["capName"].as<std::string>()});
+    return *mode;
 }
 
 // options as the journal and the mode read them; {events, record}.

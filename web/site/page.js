@@ -904,6 +904,7 @@ async function convertBoxOnce() {
   showBoxResult(answer.shown);
   // For the benchmark: when the first result was shown.
   document.body.dataset.firstResult ??= String(performance.now());
+  showFloat(args);
   // After Enter, the result is said as the window's notification says it.
   if (boxState.announce) {
     const {to, text, whole, fraction} = answer.shown;
@@ -914,6 +915,15 @@ async function convertBoxOnce() {
   boxState.announce = false;
   rememberBoxInAddress(number, from, to);
   await workingAfter({key: answer.key, remake: {call: "convertBox", args}});
+}
+
+// The panel "As a float" (float.js), fetched after the first result, shown
+// after each of the box's answers with its call (null for none).
+const floating = {view: null};
+function showFloat(args) {
+  if (!args && !floating.view) return;
+  floating.view ??= import("./float.js").then((module) => module.create(say));
+  floating.view.then((view) => view.show(args), () => { floating.view = null; });
 }
 
 // The error beneath the box, the character it names marked in the text;
@@ -949,7 +959,7 @@ function showBoxResult(shown) {
   boxState.result = shown;
   $("ResultShown").hidden = !shown;
   clearTimeout(historyState.timer);
-  if (!shown) return;
+  if (!shown) return showFloat(null);
   rememberLater(shownEntry());
   const t = texts[shownIn.language];
   $("ResultText").textContent = shown.text;

@@ -1,15 +1,21 @@
-// The page's side of the unbounded worker: one conversion at a time, the
-// worker started on first use and started afresh after a cancel.
+// The page's side of the unbounded worker (or of another, script): one
+// call at a time, the worker started on first use and started afresh after
+// a cancel.
 export class UnboundedRunner {
   #worker = null;
   #pending = null;
   #next = 0;
+  #script;
+
+  constructor(script = "unbounded_worker.js") {
+    this.#script = script;
+  }
 
   // Starts the worker, which fetches the GMP module, before the first
   // conversion needs it.
   warmUp() {
     if (this.#worker) return;
-    this.#worker = new Worker(new URL("unbounded_worker.js", import.meta.url), {type: "module"});
+    this.#worker = new Worker(new URL(this.#script, import.meta.url), {type: "module"});
     this.#worker.onmessage = ({data}) => {
       if (!this.#pending || data.id !== this.#pending.id) return;
       const {resolve} = this.#pending;

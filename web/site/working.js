@@ -8,18 +8,20 @@ import {texts} from "./texts.js";
 
 const $ = (id) => document.getElementById(id);
 
-function node(tag, className, ...children) {
+// The panel "As a float" (float.js) makes its nodes and takes its styles
+// the same way.
+export function node(tag, className, ...children) {
   const made = document.createElement(tag);
   if (className) made.className = className;
   made.append(...children);
   return made;
 }
 
-// The styles first, so that the region is never shown without them.
-function loadStyles() {
+// The styles of a file beside this one, before what they style is shown.
+export function loadStyles(file) {
   const styles = node("link");
   styles.rel = "stylesheet";
-  styles.href = new URL("working.css", import.meta.url).href;
+  styles.href = new URL(file, import.meta.url).href;
   return new Promise((resolve) => {
     styles.onload = styles.onerror = resolve;
     document.head.append(styles);
@@ -236,6 +238,6 @@ class WorkingView {
 }
 
 export async function create(page) {
-  await loadStyles();
+  await loadStyles("working.css");
   return new WorkingView(page, makeRegion());
 }

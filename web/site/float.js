@@ -1,0 +1,247 @@
+// The panel "As a float" beneath the box's result, fetched after the first
+// result: the box's number, or a bit pattern typed or flipped, as a format
+// stores it, each of its bits a toggle button, and the simplest fraction
+// behind a number typed with an end. Every word and value is the core's
+// (zunabi_page_float.mjs, in float_worker.js): the panel only flips one
+// character of the bits it was given and hands the pattern back. The page
+// calls show() after each of the box's answers (null for none) and gives
+// its say().
+import {UnboundedRunner} from "./unbounded.js";
+import {loadStyles, node} from "./working.js";
+
+const $ = (id) => document.getElementById(id);
+
+// The three fields of the bits, as the report names them.
+const fieldKeys = ["sign", "exponent", "significand"];
+
+// The facts beneath the bits: each its label's key and what it shows of
+// the answer (nothing: not shown).
+const facts = [
+  ["bits", ({report}) => report.bits],
+  ["hexFloat", ({report}) => report.hex_float],
+  ["exact", ({report, said}) => report.exact && (said.ratio && said.ratio !== report.exact ? `${report.exact} = ${said.ratio}`
+    : report.exact)],
+  ["error", ({said}) => said.error],
+  ["shortest", ({report}) => report.shortest],
+  ["below", ({report}) => report.below],
+  ["above", ({report}) => report.above],
+  ["payload", ({report}) => report.payload],
+];
+
+function makePanel() {
+  const panel = node("section");
+  panel.id = "FloatPanel";
+  panel.hidden = true;
+  panel.setAttribute("aria-labelledby", "FloatHeading");
+  panel.innerHTML = `
+    <h2 id="FloatHeading"></h2>
+    <div class="float-controls">
+      <label class="float-control"><span id="FloatFormatLabel"></span> <select id="FloatFormat"></select></label>
+      <label class="float-control"><span id="FloatBitsLabel"></span>
+        <input id="FloatBits" autocomplete="off" spellcheck="false" autocapitalize="off"
+          aria-describedby="FloatBitsHint FloatFailure"></label>
+      <p id="FloatBitsHint" class="float-hint"></p>
+    </div>
+    <p id="FloatFailure" class="box-error" hidden></p>
+    <div id="FloatShown" hidden>
+      <p id="FloatHeadline"></p>
+      <div class="float-fields"></div>
+      <p id="FloatParts"></p>
+      <dl id="FloatFacts"></dl>
+    </div>
+    <section id="GuessShown" aria-labelledby="GuessHeading" hidden>
+      <h3 id="GuessHeading"></h3>
+      <p id="GuessText"></p>
+    </section>`;
+  $("Result").after(panel);
+  const fields = panel.querySelector(".float-fields");
+  for (const key of fieldKeys) {
+    const group = node("div", "float-field");
+    group.setAttribute("role", "group");
+    group.setAttribute("aria-labelledby", `FloatField-${key}`);
+    const name = node("span", "field-name");
+    name.id = `FloatField-${key}`;
+    group.append(name, node("span", "bit-row"));
+    group.dataset.field = key;
+    fields.append(group);
+  }
+  return panel;
+}
+
+class FloatPanel {
+  // box: the box's last call ([number, from, to, options, language]);
+  // bits: the pattern typed or flipped, "" for the box's number; flipped:
+  // the bit flipped last ({field, at}), to be announced; asked: the count of
+  // requests, of which only the latest is shown; guess: the simplest
+  // fraction of the call guessed names.
+  #runner = new UnboundedRunner("float_worker.js");
+  #state = {box: null, bits: "", flipped: null, asked: 0, running: false, again: false, started: 0, answer: null,
+            guessed: null, guess: null};
+
+  constructor(panel, say) {
+    this.panel = panel;
+    this.say = say;
+    $("FloatFormat").addEventListener("change", () => this.#ask());
+    $("FloatBits").addEventListener("input", () => {
+      this.#state.bits = $("FloatBits").value.trim();
+      this.#state.flipped = null;
+      this.#ask();
+    });
+    panel.querySelector(".float-fields").addEventListener("click", (event) => {
+      const button = event.target.closest("button.bit");
+      if (button) this.#flip(button.closest(".float-field").dataset.field, Number(button.dataset.at));
+    });
+  }
+
+  // After each of the box's answers: its call, or null when it showed none.
+  show(box) {
+    if (!box) {
+      this.#state.box = null;
+      this.#state.asked += 1;
+      this.panel.hidden = true;
+      return;
+    }
+    const [number, from, to] = this.#state.box ?? [];
+    // Another number (or radices) leaves the bits typed for it; the same
+    // one, in another language or with other options, keeps them.
+    if (number !== box[0] || from !== box[1] || to !== box[2]) {
+      this.#state.bits = "";
+      this.#state.flipped = null;
+      $("FloatBits").value = "";
+    }
+    this.#state.box = box;
+    this.#ask();
+  }
+
+  // The bit at in field flipped in the bits the core gave, the pattern
+  // handed back to it.
+  #flip(field, at) {
+    const fields = this.#state.answer?.report?.fields;
+    if (!fields) return;
+    const flipped = {...fields, [field]: fields[field].slice(0, at) + (fields[field][at] === "1" ? "0" : "1") +
+      fields[field].slice(at + 1)};
+    this.#state.bits = "0b" + fieldKeys.map((key) => flipped[key]).join("");
+    this.#state.flipped = {field, at};
+    this.#ask();
+  }
+
+  // One call at a time, the latest asked for last; one that takes long
+  // gives way to a newer at once.
+  async #ask() {
+    const state = this.#state;
+    if (!state.box) return;
+    state.asked += 1;
+    if (state.running) {
+      state.again = true;
+      if (performance.now() - state.started > 150) this.#runner.cancel();
+      return;
+    }
+    state.running = true;
+    try {
+      do {
+        state.again = false;
+        const asked = state.asked;
+        const [number, from, to, options, language] = state.box;
+        const bits = state.bits;
+        state.started = performance.now();
+        const answer = await this.#runner.run("report", bits || number, from, to,
+          {...options, format: $("FloatFormat").value || "binary64", bits: Boolean(bits)}, language);
+        if (asked !== state.asked || !answer) continue;
+        this.#draw(answer, language);
+        // The simplest fraction, of the box's number only, asked for once a
+        // number (its float shown first: a long one's takes longer).
+        const guessed = JSON.stringify([number, from, to, options.cap, language]);
+        if (bits || answer.failure) {
+          $("GuessShown").hidden = true;
+        } else if (state.guessed !== guessed) {
+          $("GuessShown").hidden = true;
+          state.started = performance.now();
+          const guess = await this.#runner.run("guess", number, from, to, options, language);
+          if (asked !== state.asked) continue;
+          state.guessed = guessed;
+          state.guess = guess;
+        }
+        this.#drawGuess(bits || answer.failure ? null : state.guess);
+      } while (state.again);
+    } finally {
+      state.running = false;
+    }
+  }
+
+  // One exact as typed (P/Q, recurring) has no interval: it is its own, and
+  // only a number typed with an end shows one.
+  #drawGuess(guess) {
+    $("GuessShown").hidden = !guess || guess.low === null;
+    $("GuessText").textContent = guess?.said ?? "";
+  }
+
+  #draw(answer, language) {
+    const state = this.#state;
+    const {labels} = answer;
+    this.panel.lang = language;
+    this.panel.hidden = false;
+    $("FloatHeading").textContent = labels.panel;
+    $("FloatFormatLabel").textContent = labels.format;
+    $("FloatBitsLabel").textContent = labels.bitsField;
+    $("FloatBitsHint").textContent = labels.bitsHint;
+    $("GuessHeading").textContent = labels.guess;
+    const select = $("FloatFormat");
+    if (!select.options.length) {
+      select.append(...labels.formats.map((name) => node("option", "", name)));
+      select.value = "binary64";
+    }
+    const failure = $("FloatFailure");
+    failure.hidden = !answer.failure;
+    failure.textContent = answer.failure?.text ?? "";
+    $("FloatBits").setAttribute("aria-invalid", String(Boolean(answer.failure && state.bits)));
+    $("FloatShown").hidden = Boolean(answer.failure);
+    state.answer = answer.failure ? null : answer;
+    if (answer.failure) {
+      if (state.bits) this.say(answer.failure.text);
+      return;
+    }
+    const {report, said} = answer;
+    $("FloatHeadline").textContent = said.headline;
+    $("FloatParts").textContent = said.parts;
+    for (const group of this.panel.querySelectorAll(".float-field")) {
+      const key = group.dataset.field;
+      group.querySelector(".field-name").textContent = labels[key];
+      drawBits(group.querySelector(".bit-row"), report.fields[key], said.bitNames[key]);
+    }
+    $("FloatFacts").replaceChildren(...facts.flatMap(([key, value]) => {
+      const shown = value(answer);
+      return shown ? [node("dt", "", labels[key]), node("dd", "", shown)] : [];
+    }));
+    // A flip shows the pattern it made, and says what those bits hold.
+    if (state.flipped) {
+      $("FloatBits").value = report.bits;
+      state.bits = report.bits;
+      this.say(said.headline);
+      state.flipped = null;
+    }
+  }
+}
+
+// A field's bits as toggle buttons, pressed for 1, each named by its place;
+// the buttons kept where their count stays, so that the focus stays on the
+// one flipped.
+function drawBits(row, bits, names) {
+  while (row.children.length > bits.length) row.lastChild.remove();
+  while (row.children.length < bits.length) {
+    const button = node("button", "bit");
+    button.type = "button";
+    button.dataset.at = String(row.children.length);
+    row.append(button);
+  }
+  Array.from(bits).forEach((bit, at) => {
+    const button = row.children[at];
+    button.textContent = bit;
+    button.setAttribute("aria-pressed", String(bit === "1"));
+    button.setAttribute("aria-label", names[at]);
+  });
+}
+
+export async function create(say) {
+  await loadStyles("float.css");
+  return new FloatPanel(makePanel(), say);
+}
