@@ -1,6 +1,8 @@
 // What zunabi-cli says of itself, in each language: its help, its usage
-// errors and its own lines on standard error, apart from the messages of the
-// conversions so that the window and the page link none of them.
+// errors, its own lines on standard error and the labels of its reports,
+// apart from the messages of the conversions so that the window and the
+// page's conversions link none of them; the page's float panel, which says
+// what --float says, takes its labels from here.
 #pragma once
 
 #include "text/messages.h"

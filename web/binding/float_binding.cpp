@@ -128,11 +128,13 @@ emscripten::val Failure(const ReportFailure& failure, Language language)
 }
 
 // The query of the box's number, read in radix from and written in radix
-// to under the cap; or the cap's error.
-Expected<ReportQuery> QueryOf(int from, int to, const emscripten::val& options, Language language)
+// to under the cap; nothing, and the cap's error in the journal, when the
+// cap is no count.
+std::optional<ReportQuery> QueryOf(int from, int to, const emscripten::val& options, Language language,
+                                   Journal& journal)
 {
-    Expected<Mode> mode = CappedMode(options);
-    if (!mode) return std::move(mode).TakeError();
+    const std::optional<Mode> mode = AnySizeModeFor(options, journal);
+    if (!mode) return std::nullopt;
     ReportQuery query;
     query.mode = *mode;
     query.radices = {from, to, options["fromGiven"].as<bool>() ? RadixOrigin::Given : RadixOrigin::Default};
@@ -150,9 +152,13 @@ emscripten::val Report(const std::string& number, int from, int to, const emscri
     const Language said = LanguageNamed(language);
     emscripten::val answer = emscripten::val::object();
     answer.set("labels", Labels(said));
-    const Expected<ReportQuery> query = QueryOf(from, to, options, said);
+    Journal journal(said);
+    const std::optional<ReportQuery> query = QueryOf(from, to, options, said, journal);
     if (!query) {
-        answer.set("failure", Failure({query.Error(), std::nullopt}, said));
+        emscripten::val failure = emscripten::val::object();
+        failure.set("text", journal.Events()[0]["text"]);
+        failure.set("column", emscripten::val::null());
+        answer.set("failure", failure);
         return answer;
     }
     FloatRequest request;
@@ -183,7 +189,8 @@ emscripten::val Guess(const std::string& number, int from, int to, const emscrip
                       const std::string& language)
 {
     const Language said = LanguageNamed(language);
-    const Expected<ReportQuery> query = QueryOf(from, to, options, said);
+    Journal journal(said);
+    const std::optional<ReportQuery> query = QueryOf(from, to, options, said, journal);
     if (!query) return emscripten::val::null();
     try {
         const std::variant<GuessReport, ReportFailure> guess = ReportGuess(*query, number);

@@ -7,11 +7,14 @@
 
 namespace zunabi::web {
 
-Expected<Mode> CappedMode(const emscripten::val& options)
+std::optional<Mode> AnySizeModeFor(const emscripten::val& options, Journal& journal)
 {
-    Expected<std::uint64_t> count =
+    const Expected<std::uint64_t> count =
         CountFromText(options["cap"].as<std::string>(), options["capSetting"].as<std::string>());
-    if (!count) return std::move(count).TakeError();
+    if (!count) {
+        journal.Error(count.Error());
+        return std::nullopt;
+    }
     return AnySizeMode({*count, options["capName"].as<std::string>()});
 }
 

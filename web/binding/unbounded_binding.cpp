@@ -19,17 +19,6 @@ namespace zunabi::web {
 
 namespace {
 
-// The box's mode, or its error in the journal.
-std::optional<Mode> AnySizeModeFor(const emscripten::val& options, Journal& journal)
-{
-    Expected<Mode> mode = CappedMode(options);
-    if (!mode) {
-        journal.Error(mode.Error());
-        return std::nullopt;
-    }
-    return *mode;
-}
-
 // options as the journal and the mode read them; {events, record}.
 emscripten::val Convert(const std::string& direction, const emscripten::val& texts, const emscripten::val& options,
                         const std::string& language)

@@ -4,8 +4,7 @@
 // behind a number typed with an end. Every word and value is the core's
 // (zunabi_page_float.mjs, in float_worker.js): the panel only flips one
 // character of the bits it was given and hands the pattern back. The page
-// calls show() after each of the box's answers (null for none) and gives
-// its say().
+// calls show() after each of the box's results and gives its say().
 import {UnboundedRunner} from "./unbounded.js";
 import {loadStyles, node} from "./working.js";
 
@@ -93,7 +92,7 @@ class FloatPanel {
     });
   }
 
-  // After each of the box's answers: its call, or null when it showed none.
+  // After each of the box's results: its call; null when the result goes.
   show(box) {
     if (!box) {
       this.#state.box = null;
@@ -243,5 +242,11 @@ function drawBits(row, bits, names) {
 
 export async function create(say) {
   await loadStyles("float.css");
-  return new FloatPanel(makePanel(), say);
+  const panel = new FloatPanel(makePanel(), say);
+  // The panel goes with the box's result: an error, a cancel, the window's
+  // layout hide both.
+  const result = $("ResultShown");
+  new MutationObserver(() => { if (result.hidden) panel.show(null); })
+    .observe(result, {attributes: true, attributeFilter: ["hidden"]});
+  return panel;
 }

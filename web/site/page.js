@@ -917,13 +917,13 @@ async function convertBoxOnce() {
   await workingAfter({key: answer.key, remake: {call: "convertBox", args}});
 }
 
-// The panel "As a float" (float.js), fetched after the first result, shown
-// after each of the box's answers with its call (null for none).
-const floating = {view: null};
+// The panel "As a float" (float.js), fetched after the first result and
+// given each of the box's calls that showed one; it hides with the result.
+let floatPanel;
 function showFloat(args) {
-  if (!args && !floating.view) return;
-  floating.view ??= import("./float.js").then((module) => module.create(say));
-  floating.view.then((view) => view.show(args), () => { floating.view = null; });
+  // Not to be had (offline before it was kept): asked for again next time.
+  floatPanel ??= import("./float.js").then((module) => module.create(say), () => { floatPanel = null; });
+  floatPanel.then((view) => view?.show(args));
 }
 
 // The error beneath the box, the character it names marked in the text;
@@ -959,7 +959,7 @@ function showBoxResult(shown) {
   boxState.result = shown;
   $("ResultShown").hidden = !shown;
   clearTimeout(historyState.timer);
-  if (!shown) return showFloat(null);
+  if (!shown) return;
   rememberLater(shownEntry());
   const t = texts[shownIn.language];
   $("ResultText").textContent = shown.text;
