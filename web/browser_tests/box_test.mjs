@@ -355,6 +355,8 @@ describe("every screen of the box", () => {
       withPage(inBox({context: {locale, colorScheme, viewport: {width, height: 760}}}), async (page) => {
         await typeIn(page, {number: "1/7", to: "4"});
         assert.equal(await resultIs(page, "0.'021"), "0.'021");
+        // The float panel beneath the result, its controls counted too.
+        await page.waitForFunction(() => document.getElementById("FloatPanel")?.hidden === false);
         for (const state of ["result", "error"]) {
           if (state === "error") {
             await page.fill("#Number", "1x");
@@ -381,7 +383,8 @@ describe("every screen of the box", () => {
   }
 });
 
-test("after one visit every feature works offline: the box, the working, the window's rules", async () => {
+test("after one visit every feature works offline: the box, the float panel, the working, the window's rules",
+  async () => {
   const server = await serve();
   let serving = true;
   const browser = await launch();
@@ -393,7 +396,8 @@ test("after one visit every feature works offline: the box, the working, the win
     const kept = await page.evaluate(async () =>
       (await (await caches.open("zunabi")).keys()).map((request) => new URL(request.url).pathname.slice(1)));
     for (const name of ["zunabi_page.mjs", "zunabi_page.wasm", "zunabi_page_working.mjs", "zunabi_page_working.wasm",
-                        "working.js", "working.css", "zunabi_page_unbounded.wasm"]) {
+                        "working.js", "working.css", "zunabi_page_unbounded.wasm", "zunabi_page_float.mjs",
+                        "zunabi_page_float.wasm", "float.js", "float.css", "float_worker.js"]) {
       assert.ok(kept.includes(name), `${name} not in ${kept.join(" ")}`);
     }
     await server.stop();
@@ -401,6 +405,15 @@ test("after one visit every feature works offline: the box, the working, the win
     await page.reload();
     await page.waitForSelector("body[data-ready]");
     await typeIn(page, {number: "1/7", to: "4"});
+    assert.equal(await resultIs(page, "0.'021"), "0.'021");
+    // The panel "As a float", its module and worker from the kept copies.
+    await page.fill("#ToRadix", "10");
+    await page.fill("#Number", "0.1");
+    await page.waitForFunction(() => document.getElementById("FloatPanel")?.hidden === false &&
+      document.getElementById("FloatHeadline").textContent.startsWith("0.1 を binary64 にすると"));
+    assert.equal(await page.locator("#FloatFacts dd").first().textContent(), "0x3FB999999999999A");
+    await page.fill("#Number", "1/7");
+    await page.fill("#ToRadix", "4");
     assert.equal(await resultIs(page, "0.'021"), "0.'021");
     await page.getByRole("button", {name: "計算の過程"}).click();
     const working = page.getByRole("region", {name: "計算の過程"});
@@ -499,6 +512,11 @@ describe("safe by construction", () => {
           await unharmed(page, `${id}: ${payload}`);
           await page.fill(`#${id}`, id === "Number" ? "1/7" : id === "DigitCap" ? "1000000" : "");
         }
+        // The float panel's bits, once the panel is there for 1/7 again.
+        await page.fill("#FloatBits", payload);
+        await until(page, () => !document.getElementById("FloatFailure").hidden, `FloatBits: ${payload}`);
+        await unharmed(page, `FloatBits: ${payload}`);
+        await page.fill("#FloatBits", "");
       }
       // The window's rows and the exact value's field, under its rules.
       await page.setChecked("#WindowRules", true);

@@ -48,6 +48,51 @@ describe("every screen", () => {
       }));
   }
 
+  // The box with its panel "As a float" open, a bit flipped and the
+  // simplest fraction shown; at 360 px every control of the panel is at
+  // least 44 px with 8 px between, binary128's 113 bits wrapping too.
+  for (const {width, locale, colorScheme} of layouts) {
+    const name = `${width}px-${locale.slice(0, 2)}-${colorScheme}-float`;
+    test(`${name}: the float panel fits, passes axe, and its controls are large enough`, () =>
+      withPage({layout: "box", context: {locale, colorScheme, viewport: {width, height: 760}}}, async (page) => {
+        const panelShows = (text) => page.waitForFunction((expected) =>
+          document.getElementById("FloatPanel")?.hidden === false &&
+          document.getElementById("FloatHeadline").textContent.includes(expected) && !document.body.dataset.busy, text);
+        await page.fill("#ToRadix", "10");
+        await page.fill("#Number", "20.8333333");
+        await panelShows("20.8333333");
+        await page.waitForFunction(() => !document.getElementById("GuessShown").hidden);
+        for (const format of ["binary64", "binary128"]) {
+          await page.selectOption("#FloatFormat", format);
+          await panelShows(format);
+          await page.locator("#FloatPanel button.bit").first().click();
+          await panelShows("0b1");
+          const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+          assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
+          await page.locator("#FloatPanel").screenshot({path: join(artifactsDir(), `page-${name}-${format}.png`)});
+          await page.addScriptTag({content: axeSource});
+          const {violations} = await page.evaluate(() => window.axe.run(document));
+          assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`), [], format);
+          if (width !== 360) continue;
+          const boxes = await page.evaluate(() => [...document.querySelectorAll("#FloatPanel button, #FloatPanel input, " +
+            "#FloatPanel select")].map((control) => {
+            const {x, y, width: w, height: h} = control.getBoundingClientRect();
+            return {name: control.getAttribute("aria-label") || control.id, x, y, w, h};
+          }));
+          assert.deepEqual(boxes.filter(({w, h}) => w < 44 || h < 44), [], format);
+          // Any two of them 8 px apart at least, across or down.
+          const close = [];
+          for (const [k, a] of boxes.entries()) {
+            for (const b of boxes.slice(k + 1)) {
+              const apart = Math.max(b.x - (a.x + a.w), a.x - (b.x + b.w), b.y - (a.y + a.h), a.y - (b.y + b.h));
+              if (apart < 7.5) close.push(`${a.name} ~ ${b.name}: ${apart.toFixed(1)} px`);
+            }
+          }
+          assert.deepEqual(close, [], format);
+        }
+      }));
+  }
+
   // After a notice and then an error: the note beside the result and a field
   // marked not current, on a phone, in both languages and themes.
   for (const locale of ["ja-JP", "en-US"]) {
@@ -110,32 +155,38 @@ describe("every screen", () => {
 });
 
 // Files by what fetches them: the first load, with the any-size part it
-// starts in, the window's module when its rules are first chosen, and the
-// working's when the working is first shown.
+// starts in, the window's module when its rules are first chosen, the
+// working's when the working is first shown, and the panel "As a float"'s
+// after the box's first result.
 const windowPart = /^zunabi_page\.(mjs|wasm)$/;
 const workingPart = /^(zunabi_page_working\.(mjs|wasm)|working\.(js|css))$/;
+const floatPart = /^(zunabi_page_float\.(mjs|wasm)|float(_worker)?\.(js|css))$/;
+const later = (f) => windowPart.test(f) || workingPart.test(f) || floatPart.test(f);
 const gzipped = (files) => files.reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir(), f)), {level: 9}).length, 0);
 
 test("transfer budgets: the first load at most 160 KB gzipped in all, the window's module at most 50 KB more, " +
-  "the working's at most 160 KB more", async () => {
+  "the working's at most 160 KB more, the float panel's at most 170 KB more", async () => {
     const files = readdirSync(siteDir());
-    const first = gzipped(files.filter((f) => !windowPart.test(f) && !workingPart.test(f)));
+    const first = gzipped(files.filter((f) => !later(f)));
     const windowModule = gzipped(files.filter((f) => windowPart.test(f)));
     const workingModule = gzipped(files.filter((f) => workingPart.test(f)));
+    const floatModule = gzipped(files.filter((f) => floatPart.test(f)));
     console.log(`transfer, gzipped: first load ${(first / 1000).toFixed(1)} KB, ` +
                 `the window's module ${(windowModule / 1000).toFixed(1)} KB, ` +
-                `the working's module ${(workingModule / 1000).toFixed(1)} KB`);
+                `the working's module ${(workingModule / 1000).toFixed(1)} KB, ` +
+                `the float panel's ${(floatModule / 1000).toFixed(1)} KB`);
     writeFileSync(join(artifactsDir(), "sizes.json"),
-                  JSON.stringify({first, window: windowModule, working: workingModule}) + "\n");
+                  JSON.stringify({first, window: windowModule, working: workingModule, float: floatModule}) + "\n");
     // The any-size module carries the reader of typed literals (prefixes,
     // exponents, groups) the page's one box will take.
     assert.ok(first <= 160000, `${first} bytes`);
     assert.ok(windowModule <= 50000, `${windowModule} bytes`);
     assert.ok(workingModule <= 160000, `${workingModule} bytes`);
+    assert.ok(floatModule <= 170000, `${floatModule} bytes`);
   });
 
-test("what a load fetches, the worker's too, up to its first conversion: nothing of the window's module " +
-  "nor of the working's", () =>
+test("what a load fetches, the worker's too, up to its first conversion: nothing of the window's module, " +
+  "the working's nor the float panel's", () =>
   withPage({}, async (page) => {
     const fetched = [];
     page.on("request", (request) => fetched.push(new URL(request.url()).pathname.slice(1)));
@@ -144,7 +195,25 @@ test("what a load fetches, the worker's too, up to its first conversion: nothing
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.getElementById("Edit16Seisuu").value === "1E240");
     assert.ok(fetched.includes("zunabi_page_unbounded.wasm"), fetched.join(" "));
-    assert.deepEqual(fetched.filter((name) => windowPart.test(name) || workingPart.test(name)), []);
+    assert.deepEqual(fetched.filter(later), []);
+  }));
+
+// The service worker blocked, as a request it answered is never routed.
+test("in the box, the float panel's files are fetched after the first result, none before", () =>
+  withPage({layout: "box", context: {serviceWorkers: "block"}}, async (page, context) => {
+    const before = [];
+    const fetched = [];
+    await context.route((url) => floatPart.test(url.pathname.slice(1)), async (route) => {
+      fetched.push(new URL(route.request().url()).pathname.slice(1));
+      if (!(await page.evaluate(() => document.body.dataset.firstResult))) before.push(route.request().url());
+      await route.continue();
+    });
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById("FloatPanel")?.hidden === false);
+    assert.deepEqual(before, []);
+    for (const name of ["float.js", "float.css", "float_worker.js", "zunabi_page_float.mjs", "zunabi_page_float.wasm"]) {
+      assert.ok(fetched.includes(name), `${name} not in ${fetched.join(" ")}`);
+    }
   }));
 
 // The time is reported for the README, never asserted.

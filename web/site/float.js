@@ -139,6 +139,8 @@ class FloatPanel {
     try {
       do {
         state.again = false;
+        // The result gone while the last call ran: nothing to ask for.
+        if (!state.box) break;
         const asked = state.asked;
         const [number, from, to, options, language] = state.box;
         const bits = state.bits;
