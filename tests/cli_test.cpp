@@ -1351,6 +1351,10 @@ TEST(CliFloat, FailuresAndUsageErrors)
     EXPECT_EQ(bad.out, "error: x cannot be used at column 2.\n");
     const CliRun wide = RunCliProcess({"--float", "half", "--bits", "0x13C00"}, English());
     EXPECT_EQ(wide.out, "error: 0x13C00 is wider than the 16 bits of binary16.\n");
+    // The format named after "of", which reads for x87 as for the others.
+    const CliRun notOne = RunCliProcess({"--float", "x87", "--bits", "12"}, English());
+    EXPECT_EQ(notOne.out,
+              "error: 12 is not a bit pattern of x87: begin it with 0x or 0b, or write its 20 hexadecimal digits.\n");
     const CliRun tooLong =
         RunCliProcess({"--json", "--float", "double", "--max-memory", "100K"}, English(std::string(40000, '1') + "\n0.5\n"));
     const std::vector<Json> lines = JsonLines(tooLong.out);

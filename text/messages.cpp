@@ -51,7 +51,7 @@ constexpr std::array kCatalogue{
     Entry{MessageId::EmptyNumber, "empty", "数がありません", "No number"},
     Entry{MessageId::NotABitPattern, "not_a_bit_pattern",
           "{0} は {1} のビット列ではありません（0x か 0b で始めるか、16 進数字 {2} 桁で書きます）",
-          "{0} is not a {1} bit pattern: begin it with 0x or 0b, or write its {2} hexadecimal digits"},
+          "{0} is not a bit pattern of {1}: begin it with 0x or 0b, or write its {2} hexadecimal digits"},
     Entry{MessageId::PatternTooWide, "not_a_bit_pattern", "{0} は {1} の {2} ビットより長いビット列です",
           "{0} is wider than the {2} bits of {1}"},
 };
