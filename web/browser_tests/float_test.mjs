@@ -85,19 +85,82 @@ describe("the box's number as a float", () => {
       const sign = page.getByRole("button", {name: "sign bit 0", exact: true});
       assert.equal(await sign.getAttribute("aria-pressed"), "false");
       await sign.click();
-      const flipped = await panelOnce(page, "0b1011");
+      const flipped = await panelOnce(page, "0xBFB9");
       assert.equal(flipped.facts.bits, "0xBFB999999999999A");
       assert.equal(flipped.facts["exact value"], `-${exactTenth} = -3602879701896397/36028797018963968`);
       assert.equal(flipped.facts["shortest decimal that reads back"], "-0.1");
-      assert.match(flipped.headline, new RegExp(`^the binary64 bits 0b1011.*: -${exactTenth.replace(".", "\\.")} \\(normal\\)$`));
+      assert.equal(flipped.headline, `the binary64 bits 0xBFB999999999999A: -${exactTenth} (normal)`);
       assert.equal(await sign.getAttribute("aria-pressed"), "true");
       assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "sign bit 0");
       assert.equal(await announced(page), flipped.headline);
       // The pattern it made is the bits field's, and stays after another flip.
       assert.equal(await page.inputValue("#FloatBits"), "0xBFB999999999999A");
       await page.getByRole("button", {name: "exponent bit 0", exact: true}).click();
-      assert.equal((await panelOnce(page, "0b101111111010")).facts.bits, "0xBFA999999999999A");
+      assert.equal((await panelOnce(page, "0xBFA9")).facts.bits, "0xBFA999999999999A");
     }));
+
+  test("quick flips all count: a double click leaves the bit as it was, three clicks flip it", () =>
+    withPage(english, async (page) => {
+      await typeNumber(page, "1");
+      await panelOnce(page, "1 as binary64");
+      const bit = page.getByRole("button", {name: "exponent bit 0", exact: true});
+      await bit.dblclick();
+      assert.equal((await panelOnce(page, "the binary64 bits 0x3FF0000000000000")).facts.bits, "0x3FF0000000000000");
+      await bit.click({clickCount: 3});
+      assert.equal((await panelOnce(page, "the binary64 bits 0x3FE0000000000000")).facts.bits, "0x3FE0000000000000");
+      // Held down: five presses of Space, one after the other.
+      await bit.focus();
+      for (let k = 0; k < 5; k += 1) await page.keyboard.press("Space");
+      assert.equal((await panelOnce(page, "the binary64 bits 0x3FF0000000000000")).facts.bits, "0x3FF0000000000000");
+    }));
+
+  test("another format after a flip shows the box's number in it; a pattern typed stays", () =>
+    withPage(english, async (page) => {
+      await typeNumber(page, "0.1");
+      await panelOnce(page, "0.1 as binary64");
+      await page.getByRole("button", {name: "sign bit 0", exact: true}).click();
+      await panelOnce(page, "0xBFB9");
+      await page.selectOption("#FloatFormat", "binary16");
+      assert.equal((await panelOnce(page, "0.1 as binary16")).facts.bits, "0x2E66");
+      assert.equal(await page.inputValue("#FloatBits"), "");
+      await page.fill("#FloatBits", "7C00");
+      await panelOnce(page, "the binary16 bits 7C00");
+      await page.selectOption("#FloatFormat", "binary32");
+      await page.waitForFunction(() => !document.getElementById("FloatFailure").hidden);
+      assert.match(await page.textContent("#FloatFailure"), /^7C00 is not a bit pattern of binary32: /);
+    }));
+
+  test("the keyboard: each field one stop of Tab, the arrows along its bits, Space flips", () =>
+    withPage(english, async (page) => {
+      await typeNumber(page, "0.1");
+      await panelOnce(page, "0.1 as binary64");
+      await page.focus("#FloatBits");
+      const focused = () => page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+      await page.keyboard.press("Tab");
+      assert.equal(await focused(), "sign bit 0");
+      await page.keyboard.press("Tab");
+      assert.equal(await focused(), "exponent bit 10");
+      await page.keyboard.press("ArrowRight");
+      await page.keyboard.press("ArrowRight");
+      assert.equal(await focused(), "exponent bit 8");
+      await page.keyboard.press("End");
+      assert.equal(await focused(), "exponent bit 0");
+      await page.keyboard.press("Space");
+      assert.equal((await panelOnce(page, "0x3FA9")).facts.bits, "0x3FA999999999999A");
+      assert.equal(await focused(), "exponent bit 0");
+      await page.keyboard.press("Tab");
+      assert.equal(await focused(), "significand bit 51");
+      // Back into a field: on the bit last used there.
+      await page.keyboard.press("Shift+Tab");
+      assert.equal(await focused(), "exponent bit 0");
+    }));
+
+  test("-0 keeps its sign in the exact value", () => withPage(english, async (page) => {
+    await typeNumber(page, "-0");
+    const shown = await panelOnce(page, "-0 as binary64");
+    assert.equal(shown.facts.bits, "0x8000000000000000");
+    assert.equal(shown.facts["exact value"], "-0");
+  }));
 
   // Patterns typed: each its value, NaNs quiet or signalling, a bad one its error.
   const patterns = [
@@ -215,8 +278,9 @@ describe("names and languages", () => {
       }
       // A flip after the switch keeps the language.
       await page.getByRole("button", {name: "符号のビット 0", exact: true}).click();
-      await panelOnce(page, "binary64 のビット 0b1");
-      assert.match(await announced(page), /^binary64 のビット 0b1.*（正規化数）$|^binary64 のビット 0b1.* \(正規化数\)$/);
+      const flipped = await panelOnce(page, "binary64 のビット 0xBFB999999999999A");
+      assert.ok(flipped.headline.startsWith("binary64 のビット 0xBFB999999999999A"), flipped.headline);
+      assert.equal(await announced(page), flipped.headline);
       assert.equal(await page.inputValue("#FloatBits"), "0xBFB999999999999A");
       // The switch back keeps the pattern, and says it in English.
       await page.getByRole("button", {name: "Switch the page to English"}).click();

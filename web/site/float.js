@@ -18,8 +18,9 @@ const fieldKeys = ["sign", "exponent", "significand"];
 const facts = [
   ["bits", ({report}) => report.bits],
   ["hexFloat", ({report}) => report.hex_float],
-  ["exact", ({report, said}) => report.exact && (said.ratio && said.ratio !== report.exact ? `${report.exact} = ${said.ratio}`
-    : report.exact)],
+  // A zero's p/q would lose the sign its exact value keeps.
+  ["exact", ({report, said}) => report.exact && (said.ratio && said.ratio !== report.exact && report.class !== "zero"
+    ? `${report.exact} = ${said.ratio}` : report.exact)],
   ["error", ({said}) => said.error],
   ["shortest", ({report}) => report.shortest],
   ["below", ({report}) => report.below],
@@ -69,27 +70,52 @@ function makePanel() {
 
 class FloatPanel {
   // box: the box's last call ([number, from, to, options, language]);
-  // bits: the pattern typed or flipped, "" for the box's number; flipped:
-  // the bit flipped last ({field, at}), to be announced; asked: the count of
-  // requests, of which only the latest is shown; guess: the simplest
-  // fraction of the call guessed names.
+  // bits: the pattern typed or flipped, "" for the box's number; source:
+  // where the panel's value comes from ("box", "typed", "flipped"); fields:
+  // the pattern of flips not yet answered, which the next flip starts from;
+  // flipped: the bit flipped last ({field, at}), to be announced; asked: the
+  // count of requests, of which only the latest is shown; guess: the
+  // simplest fraction of the call guessed names.
   #runner = new UnboundedRunner("float_worker.js");
-  #state = {box: null, bits: "", flipped: null, asked: 0, running: false, again: false, started: 0, answer: null,
-            guessed: null, guess: null};
+  #state = {box: null, bits: "", source: "box", fields: null, flipped: null, asked: 0, running: false, again: false,
+            started: 0, answer: null, guessed: null, guess: null};
 
   constructor(panel, say) {
     this.panel = panel;
     this.say = say;
-    $("FloatFormat").addEventListener("change", () => this.#ask());
-    $("FloatBits").addEventListener("input", () => {
-      this.#state.bits = $("FloatBits").value.trim();
-      this.#state.flipped = null;
+    $("FloatFormat").addEventListener("change", () => {
+      // A pattern made by flips is of the format it was made in: another
+      // format shows the box's number again. One typed stays, as typed.
+      if (this.#state.source === "flipped") this.#fromBox();
       this.#ask();
     });
-    panel.querySelector(".float-fields").addEventListener("click", (event) => {
+    $("FloatBits").addEventListener("input", () => {
+      const state = this.#state;
+      state.bits = $("FloatBits").value.trim();
+      state.source = state.bits ? "typed" : "box";
+      state.fields = null;
+      state.flipped = null;
+      this.#ask();
+    });
+    const fields = panel.querySelector(".float-fields");
+    fields.addEventListener("click", (event) => {
       const button = event.target.closest("button.bit");
       if (button) this.#flip(button.closest(".float-field").dataset.field, Number(button.dataset.at));
     });
+    fields.addEventListener("keydown", moveAlongBits);
+    fields.addEventListener("focusin", (event) => {
+      const button = event.target.closest("button.bit");
+      if (button) makeCurrent(button);
+    });
+  }
+
+  #fromBox() {
+    const state = this.#state;
+    state.bits = "";
+    state.source = "box";
+    state.fields = null;
+    state.flipped = null;
+    $("FloatBits").value = "";
   }
 
   // After each of the box's results: its call; null when the result goes.
@@ -103,24 +129,29 @@ class FloatPanel {
     const [number, from, to] = this.#state.box ?? [];
     // Another number (or radices) leaves the bits typed for it; the same
     // one, in another language or with other options, keeps them.
-    if (number !== box[0] || from !== box[1] || to !== box[2]) {
-      this.#state.bits = "";
-      this.#state.flipped = null;
-      $("FloatBits").value = "";
-    }
+    if (number !== box[0] || from !== box[1] || to !== box[2]) this.#fromBox();
     this.#state.box = box;
     this.#ask();
   }
 
-  // The bit at in field flipped in the bits the core gave, the pattern
-  // handed back to it.
+  // The bit at in field flipped in the bits the core gave (or in those of
+  // a flip it has not answered yet, so that quick flips all count), the
+  // pattern handed back to it in hexadecimal, as the bits field shows it.
   #flip(field, at) {
-    const fields = this.#state.answer?.report?.fields;
+    const state = this.#state;
+    const fields = state.fields ?? state.answer?.report?.fields;
     if (!fields) return;
-    const flipped = {...fields, [field]: fields[field].slice(0, at) + (fields[field][at] === "1" ? "0" : "1") +
-      fields[field].slice(at + 1)};
-    this.#state.bits = "0b" + fieldKeys.map((key) => flipped[key]).join("");
-    this.#state.flipped = {field, at};
+    const bit = fields[field][at] === "1" ? "0" : "1";
+    const flipped = {...fields, [field]: fields[field].slice(0, at) + bit + fields[field].slice(at + 1)};
+    const pattern = fieldKeys.map((key) => flipped[key]).join("");
+    // Every format's width is a whole number of hexadecimal digits.
+    state.bits = "0x" + BigInt("0b" + pattern).toString(16).toUpperCase().padStart(pattern.length / 4, "0");
+    state.source = "flipped";
+    state.fields = flipped;
+    state.flipped = {field, at};
+    const button = this.panel.querySelector(`.float-field[data-field="${field}"] .bit-row`).children[at];
+    button.textContent = bit;
+    button.setAttribute("aria-pressed", String(bit === "1"));
     this.#ask();
   }
 
@@ -179,6 +210,8 @@ class FloatPanel {
   #draw(answer, language) {
     const state = this.#state;
     const {labels} = answer;
+    // The latest asked is answered: its bits are the ones to flip next.
+    state.fields = null;
     this.panel.lang = language;
     this.panel.hidden = false;
     $("FloatHeading").textContent = labels.panel;
@@ -225,7 +258,8 @@ class FloatPanel {
 
 // A field's bits as toggle buttons, pressed for 1, each named by its place;
 // the buttons kept where their count stays, so that the focus stays on the
-// one flipped.
+// one flipped. Each field is one stop of Tab, on its current bit; the
+// arrows, Home and End move along it.
 function drawBits(row, bits, names) {
   while (row.children.length > bits.length) row.lastChild.remove();
   while (row.children.length < bits.length) {
@@ -234,12 +268,33 @@ function drawBits(row, bits, names) {
     button.dataset.at = String(row.children.length);
     row.append(button);
   }
+  const current = Math.min(Number(row.dataset.current ?? 0), bits.length - 1);
+  row.dataset.current = String(current);
   Array.from(bits).forEach((bit, at) => {
     const button = row.children[at];
     button.textContent = bit;
     button.setAttribute("aria-pressed", String(bit === "1"));
     button.setAttribute("aria-label", names[at]);
+    button.tabIndex = at === current ? 0 : -1;
   });
+}
+
+function makeCurrent(button) {
+  const row = button.parentElement;
+  row.dataset.current = button.dataset.at;
+  for (const other of row.children) other.tabIndex = other === button ? 0 : -1;
+}
+
+function moveAlongBits(event) {
+  const button = event.target.closest("button.bit");
+  if (!button || event.altKey || event.ctrlKey || event.metaKey) return;
+  const row = button.parentElement;
+  const at = Number(button.dataset.at);
+  const last = row.children.length - 1;
+  const to = {ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: last}[event.key];
+  if (to === undefined) return;
+  event.preventDefault();
+  row.children[Math.max(0, Math.min(last, to))].focus();
 }
 
 export async function create(say) {
