@@ -3,7 +3,7 @@
 // window's rules), and the page's own: the upper row's radix, the exact
 // value read and typed, the result written by hand, the first digits.
 import {fill, texts, numberLocale} from "./texts.js";
-import {UnboundedRunner} from "./unbounded.js";
+import {conversionInAddress, rowsCore, rulesKey, startsInWindowRules, unbounded} from "./start.js";
 
 const $ = (id) => document.getElementById(id);
 // The five fields' ids, in the order the core takes their texts (from the core).
@@ -14,8 +14,6 @@ const rows = {
 };
 const buttons = {down: $("Button10To16"), up: $("Button16To10")};
 const languageKey = "zunabi.language";
-// "window" while the window's 32-bit rules are chosen; numbers of any size otherwise.
-const rulesKey = "zunabi.rules";
 
 // The core's modules on the page's thread: the rows' module, for what the
 // page asks besides a conversion (the fields, a row's texts, a radix, the
@@ -29,7 +27,6 @@ const shownIn = {language: "ja", defaultDirection: "down"};
 // hand; null when there is none to show), and the count of those made on
 // this thread, which names their records.
 const conversions = {busy: false, lastResult: null, madeHere: 0};
-const unbounded = new UnboundedRunner();
 
 // ---- language
 
@@ -724,21 +721,6 @@ function rememberInAddress({direction, radix, upper, number, firstDigits, window
   history.replaceState(null, "", "#" + address.conversion);
 }
 
-// The conversion an address holds, if it holds one.
-function conversionInAddress() {
-  const params = new URLSearchParams(location.hash.slice(1));
-  const direction = params.has("to") ? "down" : params.has("from") ? "up" : null;
-  if (!direction || !params.has("number")) return null;
-  // Both radices: the one box's address, which has the window's rules only when it says so.
-  const both = params.has("to") && params.has("from");
-  return {direction, radix: params.get(direction === "down" ? "to" : "from"), number: params.get("number"),
-          upper: params.get("m") ?? (both ? params.get("from") : "10"), firstDigits: params.get("digits") ?? "",
-          both, from: params.get("from"), to: params.get("to"),
-          windowRules: params.get("window") === "1" ||
-            (!both && !(params.get("unbounded") === "1" || params.has("cap"))),
-          cap: params.get("cap"), working: params.get("working") === "1", row: Number(params.get("row")) || 0};
-}
-
 async function showAddress() {
   const shared = conversionInAddress();
   if (!shared) return;
@@ -1189,16 +1171,13 @@ $("TwoRows").addEventListener("change", () => {
 // ---- start-up
 
 async function start() {
-  // The core compiles while the page is laid out, here and in the worker.
-  const loading = import("./zunabi_page_rows.mjs").then((module) => module.default());
-  const shared = conversionInAddress();
-  $("WindowRules").checked = shared ? shared.windowRules : localStorage.getItem(rulesKey) === "window";
+  $("WindowRules").checked = startsInWindowRules();
   $("TwoRows").checked = localStorage.getItem(layoutKey) === "rows";
   if (windowRulesOn()) loadWindowCore();
   else unbounded.warmUp();
   shownIn.language = chooseLanguage();
   applyLanguage();
-  cores.rows = await loading;
+  cores.rows = await rowsCore;
   if (windowRulesOn()) {
     try {
       await loadWindowCore();
