@@ -91,12 +91,29 @@ function upperRadix() {
   return cores.rows ? cores.rows.radixOf($("EditBaseM").value, 10) : 10;
 }
 
+// The number formats, each made once: the first one made costs tens of
+// milliseconds (the browser's number data), which the first result then
+// need not wait for (see prepareFormats).
+const numberFormats = new Map();
+function numberFormat(tag, options = {}) {
+  const key = `${tag} ${JSON.stringify(options)}`;
+  if (!numberFormats.has(key)) numberFormats.set(key, new Intl.NumberFormat(tag, options));
+  return numberFormats.get(key);
+}
+const rowNameFormat = () => numberFormat(`${numberLocale[shownIn.language]}-u-nu-${texts[shownIn.language].rowNameDigits}`,
+                                         {useGrouping: false});
+const countFormat = () => numberFormat(numberLocale[shownIn.language]);
+// Makes the formats a result is shown with, while the core works on it.
+function prepareFormats() {
+  rowNameFormat();
+  countFormat();
+}
+
 // "１２進法" in Japanese, "Radix 12" in English; decimal as the window names it.
 function radixRowName(radix) {
   const t = texts[shownIn.language];
   if (radix === 10) return t.decimalRow;
-  const format = new Intl.NumberFormat(`${numberLocale[shownIn.language]}-u-nu-${t.rowNameDigits}`, {useGrouping: false});
-  return fill(t.rowName, format.format(radix));
+  return fill(t.rowName, rowNameFormat().format(radix));
 }
 
 function upperRowName() {
@@ -129,7 +146,7 @@ const numberFields = () => document.querySelectorAll("#PanelMain .number input")
 
 function digits(count) {
   const t = texts[shownIn.language];
-  return fill(count === 1 ? t.oneDigit : t.digitCount, new Intl.NumberFormat(numberLocale[shownIn.language]).format(count));
+  return fill(count === 1 ? t.oneDigit : t.digitCount, countFormat().format(count));
 }
 
 // "循環節の前 0 桁、循環節 39,450 桁", or "12 桁" without a recurring mark.
@@ -864,7 +881,9 @@ async function convertBoxOnce() {
   const slow = setTimeout(() => { boxState.slow = true; showWorking(true); }, 150);
   let answer;
   try {
-    answer = await unbounded.run("convertBox", ...args);
+    const answering = unbounded.run("convertBox", ...args);
+    prepareFormats();
+    answer = await answering;
   } finally {
     clearTimeout(slow);
     boxState.slow = false;
