@@ -2,19 +2,9 @@
 // the key it hands the page, and their working: the any-size module loads
 // when the worker starts, the working's when the working is first shown.
 // A call too long to wait for ends with the worker.
+import createModule from "./zunabi_page_unbounded.mjs";
 
-// The any-size module's wasm is fetched and compiled while its script is
-// fetched, rather than after it.
-const compiled = WebAssembly.compileStreaming(fetch(new URL("zunabi_page_unbounded.wasm", import.meta.url)));
-const core = Promise.all([import("./zunabi_page_unbounded.mjs"), compiled]).then(([{default: createModule}, module]) =>
-  new Promise((resolve, reject) => {
-    createModule({
-      instantiateWasm: (imports, done) => {
-        WebAssembly.instantiate(module, imports).then((instance) => done(instance, module), reject);
-        return {};
-      },
-    }).then(resolve, reject);
-  }));
+const core = createModule();
 let explainer = null;
 let nextKey = 0;
 // The records of the last conversions, by key; the page explains its last.
@@ -71,8 +61,8 @@ self.onmessage = async ({data}) => {
   try {
     result = await calls[data.call](...data.args);
   } catch {
-    // A module not to be had (offline before it was kept) ends the call as
-    // a cancel does; the working's is asked for again next time.
+    // The working's module not to be had (offline before it was kept) ends
+    // the call as a cancel does.
     explainer = null;
   }
   self.postMessage({id: data.id, result});
