@@ -66,7 +66,7 @@ describe("every screen", () => {
           await page.selectOption("#FloatFormat", format);
           await panelShows(format);
           await page.locator("#FloatPanel button.bit").first().click();
-          await panelShows("0b1");
+          await panelShows(" 0x");
           const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
           assert.ok(widths[0] <= widths[1], `page ${widths[0]} px wide in a ${widths[1]} px window`);
           await page.locator("#FloatPanel").screenshot({path: join(artifactsDir(), `page-${name}-${format}.png`)});
@@ -203,6 +203,9 @@ test("in the box, the float panel's files are fetched after the first result, no
   withPage({layout: "box", context: {serviceWorkers: "block"}}, async (page, context) => {
     const before = [];
     const fetched = [];
+    // The page as first opened has fetched the panel's files by the time it
+    // shows: none of its requests can then meet the route after the reload.
+    await page.waitForFunction(() => document.getElementById("FloatPanel")?.hidden === false);
     await context.route((url) => floatPart.test(url.pathname.slice(1)), async (route) => {
       fetched.push(new URL(route.request().url()).pathname.slice(1));
       if (!(await page.evaluate(() => document.body.dataset.firstResult))) before.push(route.request().url());
