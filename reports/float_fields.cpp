@@ -150,6 +150,10 @@ void GuessFields(const GuessReport& r, FieldSink& sink)
     }
 }
 
+namespace {
+
+// What the first line says after the value: the class, how it was rounded,
+// and an overflow or underflow ("normal, rounded up").
 std::string FloatHow(const FloatReport& r, Language language)
 {
     const auto say = [&](ToolLine line, std::vector<std::string> args = {}) { return ToolText(line, args, language); };
@@ -166,6 +170,8 @@ std::string FloatHow(const FloatReport& r, Language language)
     if (r.range == FloatRange::Underflow) how += comma + say(ToolLine::FloatUnderflow, {say(ClassLine(r.stored))});
     return how;
 }
+
+}  // namespace
 
 std::string FloatHeadline(std::string_view input, const FloatRequest& request, const FloatReport& r,
                           Language language)

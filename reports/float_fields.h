@@ -39,10 +39,6 @@ void FloatFields(const FloatReport& report, FieldSink& sink);
 // From "p" to "expansion": the simplest fraction and its interval.
 void GuessFields(const GuessReport& guess, FieldSink& sink);
 
-// What the report's first line says after the value: the class, how it was
-// rounded, and an overflow or underflow ("normal, rounded up").
-std::string FloatHow(const FloatReport& report, Language language);
-
 // The report's first line: the number, what it became and how ("0.1 as
 // binary64: 0.1000…0625 (normal, rounded up)"); with --bits, "the binary64
 // bits 0x…: …".

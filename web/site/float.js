@@ -6,7 +6,7 @@
 // character of the bits it was given and hands the pattern back. The page
 // calls show() after each of the box's results and gives its say().
 import {UnboundedRunner} from "./unbounded.js";
-import {loadStyles, node} from "./working.js";
+import {hiddenRegion, loadStyles, node} from "./working.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -29,11 +29,7 @@ const facts = [
 ];
 
 function makePanel() {
-  const panel = node("section");
-  panel.id = "FloatPanel";
-  panel.hidden = true;
-  panel.setAttribute("aria-labelledby", "FloatHeading");
-  panel.innerHTML = `
+  const panel = hiddenRegion("FloatPanel", "FloatHeading", `
     <h2 id="FloatHeading"></h2>
     <div class="float-controls">
       <label class="float-control"><span id="FloatFormatLabel"></span> <select id="FloatFormat"></select></label>
@@ -52,7 +48,7 @@ function makePanel() {
     <section id="GuessShown" aria-labelledby="GuessHeading" hidden>
       <h3 id="GuessHeading"></h3>
       <p id="GuessText"></p>
-    </section>`;
+    </section>`);
   $("Result").after(panel);
   const fields = panel.querySelector(".float-fields");
   for (const key of fieldKeys) {

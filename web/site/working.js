@@ -28,13 +28,20 @@ export function loadStyles(file) {
   });
 }
 
+// A region of the page, hidden, named by its heading, made from markup of
+// our own (never from text typed or in the address).
+export function hiddenRegion(id, headingId, markup) {
+  const region = node("section");
+  region.id = id;
+  region.hidden = true;
+  region.setAttribute("aria-labelledby", headingId);
+  region.innerHTML = markup;
+  return region;
+}
+
 // The region, hidden, beneath the page's working button.
 function makeRegion() {
-  const region = node("section");
-  region.id = "Explanation";
-  region.hidden = true;
-  region.setAttribute("aria-labelledby", "ExplanationHeading");
-  region.innerHTML = `
+  const region = hiddenRegion("Explanation", "ExplanationHeading", `
     <h2 id="ExplanationHeading"></h2>
     <div id="WorkingParts"></div>
     <div id="WorkingDivision" hidden>
@@ -49,7 +56,7 @@ function makeRegion() {
         <button type="button" id="LastRow"></button>
       </form>
     </div>
-    <div id="WorkingWhy"></div>`;
+    <div id="WorkingWhy"></div>`);
   $("PanelWorking").append(region);
   $("WorkingToggle").setAttribute("aria-controls", region.id);
   return region;
