@@ -17,7 +17,7 @@ target_include_directories(zunabi_big_reference PUBLIC ${core_tests_dir})
 target_link_libraries(zunabi_big_reference PUBLIC PkgConfig::GMPXX)
 zunabi_target_options(zunabi_big_reference)
 
-zunabi_core_suite(text_test SOURCES int_text_and_messages_test.cpp LIBS zunabi::notation)
+zunabi_core_suite(text_test SOURCES int_text_and_messages_test.cpp numerals_test.cpp LIBS zunabi::notation)
 zunabi_core_suite(window_model_test SOURCES whole_number_test.cpp recurring_fraction_test.cpp digit_step_test.cpp
                   LIBS zunabi::window_model)
 zunabi_core_suite(fields_test SOURCES conversion_commands_test.cpp window_errors_test.cpp LIBS zunabi::fields)

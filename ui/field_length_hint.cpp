@@ -1,12 +1,12 @@
 #include "ui/field_length_hint.h"
 
 #include "notation/scan.h"
+#include "text/numerals.h"
 #include "ui/qt_text.h"
 #include "ui/window_texts.h"
 
-#include <QLocale>
-
 #include <algorithm>
+#include <cstdint>
 
 namespace zunabi::ui {
 
@@ -14,7 +14,7 @@ namespace {
 
 QString Digits(qsizetype count)
 {
-    return Text(WindowText::DigitCount).arg(QLocale(QLocale::Japanese).toString(static_cast<qlonglong>(count)));
+    return Text(WindowText::DigitCount).arg(ToQString(GroupedCount(static_cast<std::uint64_t>(count))));
 }
 
 bool Overflows(const QLineEdit* edit)

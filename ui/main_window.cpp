@@ -2,6 +2,7 @@
 
 #include "fields/conversion_commands.h"
 #include "fields/window_errors.h"
+#include "text/numerals.h"
 #include "ui/field_length_hint.h"
 #include "ui/number_field_menu.h"
 #include "ui/panel.h"
@@ -12,16 +13,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <string>
+
 namespace zunabi::ui {
 
 namespace {
-
-QString FullWidthDigits(const QString& digits)
-{
-    QString wide;
-    for (QChar digit : digits) wide += QChar(0xFF10 + digit.digitValue());
-    return wide;
-}
 
 // The radix a conversion would read from the text; ｎ while it is no
 // integer.
@@ -29,7 +25,7 @@ QString RadixRowName(const QString& radixText)
 {
     const Expected<RadixChoice> choice = RadixFromText(FromQString(radixText));
     if (!choice) return Text(WindowText::RadixRowName);
-    return Text(WindowText::RowName).arg(FullWidthDigits(QString::number(choice->radix)));
+    return Text(WindowText::RowName).arg(ToQString(FullWidthDigits(std::to_string(choice->radix))));
 }
 
 }  // namespace
