@@ -2,16 +2,19 @@
 // module of its own (zunabi_page_rows), small so that the page is ready
 // early while the worker loads the any-size model: the five fields,
 // WHOLE.FRACTION for copy and paste, its LaTeX form, the radix a radix
-// field stands for, the runs the length hint counts, and where the words a
-// screen reader hears cut a long fraction.
+// field stands for, the runs the length hint counts, the numbers in the
+// page's sentences, and where the words a screen reader hears cut a long
+// fraction.
 #include "fields/converter_fields.h"
 #include "notation/number_text.h"
 #include "notation/radix.h"
 #include "notation/scan.h"
+#include "text/numerals.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 
 namespace zunabi::web {
@@ -58,6 +61,18 @@ emscripten::val MarkRuns(const std::string& text)
     return runs;
 }
 
+// A radix in full-width digits, as the window names its rows ("１６進法").
+std::string FullWidthRadix(int radix)
+{
+    return FullWidthDigits(std::to_string(radix));
+}
+
+// A count of digits as the page's sentences write it ("39,450").
+std::string CountText(double count)
+{
+    return GroupedCount(static_cast<std::uint64_t>(count));
+}
+
 // The five fields in the order convert() takes their texts, each with its
 // name and its start-up text.
 emscripten::val Fields()
@@ -82,6 +97,8 @@ EMSCRIPTEN_BINDINGS(zunabi_row_texts)
     emscripten::function("latexRow", &LatexRow);
     emscripten::function("radixOf", &RadixOf);
     emscripten::function("markRuns", &MarkRuns);
+    emscripten::function("fullWidthRadix", &FullWidthRadix);
+    emscripten::function("countText", &CountText);
     // Where the words a screen reader hears cut a long fraction, as the window's.
     // The radices there are digits for, which the page's radix fields take.
     emscripten::constant("minRadix", static_cast<int>(kMinRadix));

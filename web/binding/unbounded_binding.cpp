@@ -1,5 +1,6 @@
 // The page's conversions for its worker: numbers of any size under the
-// page's digit cap, as the page starts.
+// page's digit cap, as the page starts; and the box's first, short one, for
+// the page's own thread.
 #include "web/binding/big_wire.h"
 #include "web/binding/journal.h"
 #include "web/binding/kept_conversion.h"
@@ -13,7 +14,9 @@
 
 #include <emscripten/bind.h>
 
+#include <cstdint>
 #include <new>
+#include <optional>
 
 namespace zunabi::web {
 
@@ -78,6 +81,69 @@ emscripten::val BoxError(const std::string& text, std::optional<std::size_t> col
     return error;
 }
 
+// The most digits a conversion made on the page's own thread reads or
+// writes (convertBoxShort): a few milliseconds' work, as the page cannot
+// cancel what its thread does.
+constexpr std::uint64_t kShortDigits = 10000;
+
+// The errors of a conversion that needs more digits, or memory, than its cap.
+bool NeedsMoreThanCap(MessageId id)
+{
+    return id == MessageId::DigitLimit || id == MessageId::ExponentTooLarge || id == MessageId::PastMemory ||
+           id == MessageId::OutOfMemory;
+}
+
+// The box's conversion under the cap, or under bound digits where that is
+// less; {longer: true} when the bound stopped it.
+emscripten::val BoxConversion(const std::string& number, int from, int to, const emscripten::val& options,
+                              const std::string& language, std::optional<std::uint64_t> bound)
+{
+    const Language said = LanguageNamed(language);
+    Answer answer(ValueOnWire);
+    const KeepConversion keep = answer.Keeper();
+    emscripten::val shown = emscripten::val::null();
+    emscripten::val error = emscripten::val::null();
+    Journal journal(said);
+    std::optional<Mode> mode = AnySizeModeFor(options, journal);
+    Writing writing;
+    const std::string digits = options["digits"].as<std::string>();
+    const Expected<std::uint64_t> count =
+        digits.empty() ? Expected<std::uint64_t>(0) : CountFromText(digits, options["digitsSetting"].as<std::string>());
+    const bool bounded = mode && bound && *bound < mode->cap.digits;
+    if (bounded) mode->cap.digits = *bound;
+    bool longer = false;
+    if (bound && number.size() > *bound) {
+        longer = true;
+    } else if (!mode) {
+        error = BoxError(journal.Events()[0]["text"].as<std::string>(), std::nullopt);
+    } else if (!count) {
+        error = BoxError(ErrorReportText(count.Error(), said), std::nullopt);
+    } else {
+        if (!digits.empty()) writing = {ResultForm::FirstDigits, *count};
+        const RadixPair radices{from, to,
+                                options["fromGiven"].as<bool>() ? RadixOrigin::Given : RadixOrigin::Default};
+        try {
+            Conversion conversion = Convert(*mode, radices, number, writing);
+            if (conversion.error && bounded && NeedsMoreThanCap(conversion.error->id)) {
+                longer = true;
+            } else if (conversion.error) {
+                error = BoxError(ErrorReportText(*conversion.error, said), conversion.errorColumn);
+            } else {
+                shown = Shown(conversion);
+                keep(std::move(conversion));
+            }
+        } catch (const std::bad_alloc&) {
+            if (bound) longer = true;
+            else error = BoxError(ErrorReportText({MessageId::OutOfMemory, {}}, said), std::nullopt);
+        }
+    }
+    emscripten::val result = answer.Of(emscripten::val::array());
+    result.set("shown", shown);
+    result.set("error", error);
+    result.set("longer", longer);
+    return result;
+}
+
 // The page's one box: the number as typed, in every form zunabi-cli
 // --unbounded reads (WHOLE.FRACTION with its recurring mark, P/Q,
 // prefixes, exponents, full-width forms, groups), read in radix from and
@@ -88,41 +154,17 @@ emscripten::val BoxError(const std::string& text, std::optional<std::size_t> col
 emscripten::val ConvertBox(const std::string& number, int from, int to, const emscripten::val& options,
                            const std::string& language)
 {
-    const Language said = LanguageNamed(language);
-    Answer answer(ValueOnWire);
-    const KeepConversion keep = answer.Keeper();
-    emscripten::val shown = emscripten::val::null();
-    emscripten::val error = emscripten::val::null();
-    Journal journal(said);
-    const std::optional<Mode> mode = AnySizeModeFor(options, journal);
-    Writing writing;
-    const std::string digits = options["digits"].as<std::string>();
-    const Expected<std::uint64_t> count =
-        digits.empty() ? Expected<std::uint64_t>(0) : CountFromText(digits, options["digitsSetting"].as<std::string>());
-    if (!mode) {
-        error = BoxError(journal.Events()[0]["text"].as<std::string>(), std::nullopt);
-    } else if (!count) {
-        error = BoxError(ErrorReportText(count.Error(), said), std::nullopt);
-    } else {
-        if (!digits.empty()) writing = {ResultForm::FirstDigits, *count};
-        const RadixPair radices{from, to,
-                                options["fromGiven"].as<bool>() ? RadixOrigin::Given : RadixOrigin::Default};
-        try {
-            Conversion conversion = Convert(*mode, radices, number, writing);
-            if (conversion.error) {
-                error = BoxError(ErrorReportText(*conversion.error, said), conversion.errorColumn);
-            } else {
-                shown = Shown(conversion);
-                keep(std::move(conversion));
-            }
-        } catch (const std::bad_alloc&) {
-            error = BoxError(ErrorReportText({MessageId::OutOfMemory, {}}, said), std::nullopt);
-        }
-    }
-    emscripten::val result = answer.Of(emscripten::val::array());
-    result.set("shown", shown);
-    result.set("error", error);
-    return result;
+    return BoxConversion(number, from, to, options, language, std::nullopt);
+}
+
+// The same for the page's own thread, which converts the box's first number
+// while its worker starts: the same answer for a number of at most
+// kShortDigits characters whose conversion needs no more digits than that;
+// {longer: true} for any other, which the worker converts.
+emscripten::val ConvertBoxShort(const std::string& number, int from, int to, const emscripten::val& options,
+                                const std::string& language)
+{
+    return BoxConversion(number, from, to, options, language, kShortDigits);
 }
 
 }  // namespace
@@ -134,6 +176,7 @@ EMSCRIPTEN_BINDINGS(zunabi_unbounded)
     emscripten::function("convertValue", &ConvertValue);
     emscripten::function("convertValueDown", &ConvertValueDown);
     emscripten::function("convertBox", &ConvertBox);
+    emscripten::function("convertBoxShort", &ConvertBoxShort);
 }
 
 }  // namespace zunabi::web

@@ -300,6 +300,74 @@ describe("the address", () => {
     }));
 });
 
+describe("the first number, converted as the page starts", () => {
+  // A short one on the page's own thread, with no worker yet; a longer one
+  // in the worker, where it can be cancelled. BigInt checks the long ones.
+  const inRadix16 = (digits) => BigInt(digits).toString(16).toUpperCase();
+  const starts = [
+    {name: "the start-up number", hash: "", result: "1E240.7'BFA2608C6F2D593", here: true},
+    {name: "a hand-written address", hash: "#from=16&to=2&number=FF.8", result: "11111111.1", here: true},
+    {name: "P/Q", hash: "#from=10&to=4&number=1/7", result: "0.'021", here: true},
+    {name: "an error", hash: "#from=10&to=16&number=1x", error: "2 文字目の x は使えません.", here: true},
+    {name: "a cap below the page's bound, its own error", hash: "#from=10&to=3&number=1/7&cap=5",
+     error: "小数部の桁数が 桁数の上限 5 を超えます.", here: true},
+    {name: "a period longer than the page's bound", hash: "#from=10&to=2&number=1/65447",
+     lengths: "整数部 1 桁、小数部 循環節の前 0 桁、循環節 32,723 桁", here: false},
+    {name: "an exponent past the bound", hash: "#from=10&to=16&number=1e20000",
+     result: inRadix16(`1${"0".repeat(20000)}`), here: false},
+    {name: "a number longer than the bound", hash: `#from=10&to=16&number=${"7".repeat(10001)}`,
+     result: inRadix16("7".repeat(10001)), here: false},
+  ];
+  // What the box shows: the result and its lengths, or the error.
+  const shownNow = (page) => page.evaluate(() => ({
+    result: document.getElementById("ResultShown").hidden ? null : document.getElementById("ResultText").textContent,
+    lengths: document.getElementById("ResultShown").hidden ? null : document.getElementById("ResultLengths").textContent,
+    error: document.getElementById("NumberError").hidden ? null : document.querySelector("#NumberError .error-text").textContent,
+  }));
+  const settled = (page) => page.waitForFunction(() => document.body.dataset.firstResult !== undefined ||
+    !document.getElementById("NumberError").hidden || document.getElementById("Status").textContent !== "");
+
+  for (const {name, hash, result, lengths, error, here} of starts) {
+    test(`${name}: ${here ? "shown with no worker to be had" : "needs the worker, and without it is cancelled"}`, () =>
+      withPage(inBox({hash, prepare: (context) => context.route("**/unbounded_worker.js", (route) => route.abort())}),
+        async (page) => {
+          await settled(page);
+          const shown = await shownNow(page);
+          if (!here) {
+            assert.deepEqual(shown, {result: null, lengths: null, error: null});
+            assert.equal(await announced(page), "変換を中止しました");
+            return;
+          }
+          if (result) assert.equal(shown.result, result);
+          assert.equal(shown.error, error ?? null);
+        }));
+
+    test(`${name}: the same as the worker converts it again`, () => withPage(inBox({hash}), async (page) => {
+      await settled(page);
+      await page.waitForFunction(() => !document.body.dataset.busy);
+      const atStart = await shownNow(page);
+      if (result) assert.equal(atStart.result, result);
+      if (lengths) assert.equal(atStart.lengths, lengths);
+      assert.equal(atStart.error, error ?? null);
+      // Enter converts the same text again, in the worker.
+      await page.evaluate(() => { document.getElementById("ResultText").textContent = ""; });
+      await page.locator("#Number").press("Enter");
+      await page.waitForFunction(() => !document.body.dataset.busy &&
+        (document.getElementById("ResultText").textContent !== "" || !document.getElementById("NumberError").hidden));
+      assert.deepEqual(await shownNow(page), atStart);
+    }));
+  }
+
+  test("a long first number shows its progress and Cancel", () =>
+    withPage(inBox({hash: `#from=10&to=2&number=0.'${"0".repeat(77)}1&cap=100000000`}), async (page) => {
+      await page.locator("#BoxWorking").waitFor();
+      await page.locator("#BoxCancel").click();
+      await page.waitForFunction(() => !document.body.dataset.busy);
+      assert.equal(await page.isVisible("#ResultShown"), false);
+      assert.equal(await announced(page), "変換を中止しました");
+    }));
+});
+
 describe("names and languages", () => {
   test("every field and button says its job, the copies the result's radix", () => withPage(inBox(), async (page) => {
     await typeIn(page, {number: "FF.8", from: "16", to: "2"});

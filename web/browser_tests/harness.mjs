@@ -37,11 +37,13 @@ export async function launch() {
 // layout: "rows", the window's two rows, which the suites written for them
 // choose as the page's own switch does; "box", the page's start. The page's
 // policy is bypassed, for the suites that add axe-core as an inline script,
-// unless options say bypassCSP: false.
-export async function openPage(browser, url, options = {}, layout = "rows") {
+// unless options say bypassCSP: false. prepare(context), before the page
+// is opened: routes, for one.
+export async function openPage(browser, url, options = {}, layout = "rows", prepare = async () => {}) {
   const context = await browser.newContext({locale: "ja-JP", viewport: {width: 1280, height: 800}, bypassCSP: true,
                                             ...options});
   if (layout === "rows") await context.addInitScript(() => localStorage.setItem("zunabi.layout", "rows"));
+  await prepare(context);
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -127,7 +129,7 @@ export function useBrowser({before, after}) {
   });
   shared.withPage = async (options, body) => {
     const {context, page, errors} = await openPage(shared.browser, shared.server.url + (options.hash || ""),
-                                                   options.context, options.layout);
+                                                   options.context, options.layout, options.prepare);
     try {
       await body(page, context);
       if (errors.length) throw new Error("script errors: " + errors.join("; "));

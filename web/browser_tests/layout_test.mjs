@@ -164,7 +164,7 @@ const floatPart = /^(zunabi_page_float\.(mjs|wasm)|float(_worker)?\.(js|css))$/;
 const later = (f) => windowPart.test(f) || workingPart.test(f) || floatPart.test(f);
 const gzipped = (files) => files.reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir(), f)), {level: 9}).length, 0);
 
-test("transfer budgets: the first load at most 160 KB gzipped in all, the window's module at most 50 KB more, " +
+test("transfer budgets: the first load at most 165 KB gzipped in all, the window's module at most 50 KB more, " +
   "the working's at most 160 KB more, the float panel's at most 170 KB more", async () => {
     const files = readdirSync(siteDir());
     const first = gzipped(files.filter((f) => !later(f)));
@@ -178,8 +178,10 @@ test("transfer budgets: the first load at most 160 KB gzipped in all, the window
     writeFileSync(join(artifactsDir(), "sizes.json"),
                   JSON.stringify({first, window: windowModule, working: workingModule, float: floatModule}) + "\n");
     // The any-size module carries the reader of typed literals (prefixes,
-    // exponents, groups) the page's one box will take.
-    assert.ok(first <= 160000, `${first} bytes`);
+    // exponents, groups) the page's one box will take; the rows' module
+    // writes the numbers in the page's sentences. Under the 200 KB a first
+    // visit may fetch, with room kept.
+    assert.ok(first <= 165000, `${first} bytes`);
     assert.ok(windowModule <= 50000, `${windowModule} bytes`);
     assert.ok(workingModule <= 160000, `${workingModule} bytes`);
     assert.ok(floatModule <= 170000, `${floatModule} bytes`);

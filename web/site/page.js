@@ -1,9 +1,10 @@
 // The page: the window's fields, buttons and rules around the core, which
 // does every conversion (the any-size worker, or zunabi_page.mjs under the
-// window's rules), and the page's own: the upper row's radix, the exact
-// value read and typed, the result written by hand, the first digits.
-import {fill, texts, numberLocale} from "./texts.js";
-import {conversionInAddress, rowsCore, rulesKey, startsInWindowRules, unbounded} from "./start.js";
+// window's rules; the box's short first number on this thread), and the
+// page's own: the upper row's radix, the exact value read and typed, the
+// result written by hand, the first digits.
+import {fill, texts} from "./texts.js";
+import {conversionInAddress, layoutKey, rowsCore, rulesKey, startCore, startsInWindowRules, unbounded} from "./start.js";
 
 const $ = (id) => document.getElementById(id);
 // The five fields' ids, in the order the core takes their texts (from the core).
@@ -72,6 +73,8 @@ function titleNodes(title) {
 }
 
 $("LanguageSwitch").addEventListener("click", () => {
+  // Named once the page has started.
+  if (!cores.rows) return;
   shownIn.language = shownIn.language === "ja" ? "en" : "ja";
   localStorage.setItem(languageKey, shownIn.language);
   applyLanguage();
@@ -91,29 +94,14 @@ function upperRadix() {
   return cores.rows ? cores.rows.radixOf($("EditBaseM").value, 10) : 10;
 }
 
-// The number formats, each made once: the first one made costs tens of
-// milliseconds (the browser's number data), which the first result then
-// need not wait for (see prepareFormats).
-const numberFormats = new Map();
-function numberFormat(tag, options = {}) {
-  const key = `${tag} ${JSON.stringify(options)}`;
-  if (!numberFormats.has(key)) numberFormats.set(key, new Intl.NumberFormat(tag, options));
-  return numberFormats.get(key);
-}
-const rowNameFormat = () => numberFormat(`${numberLocale[shownIn.language]}-u-nu-${texts[shownIn.language].rowNameDigits}`,
-                                         {useGrouping: false});
-const countFormat = () => numberFormat(numberLocale[shownIn.language]);
-// Makes the formats a result is shown with, while the core works on it.
-function prepareFormats() {
-  rowNameFormat();
-  countFormat();
-}
-
-// "１２進法" in Japanese, "Radix 12" in English; decimal as the window names it.
+// "１２進法" in Japanese, "Radix 12" in English; decimal as the window names
+// it. The core writes the numbers in the page's sentences, as in the
+// window's (the browser's own number formats would cost the first result
+// tens of milliseconds, for its number data).
 function radixRowName(radix) {
   const t = texts[shownIn.language];
   if (radix === 10) return t.decimalRow;
-  return fill(t.rowName, rowNameFormat().format(radix));
+  return fill(t.rowName, t.rowNameDigits === "full-width" ? cores.rows.fullWidthRadix(radix) : String(radix));
 }
 
 function upperRowName() {
@@ -146,7 +134,7 @@ const numberFields = () => document.querySelectorAll("#PanelMain .number input")
 
 function digits(count) {
   const t = texts[shownIn.language];
-  return fill(count === 1 ? t.oneDigit : t.digitCount, countFormat().format(count));
+  return fill(count === 1 ? t.oneDigit : t.digitCount, cores.rows.countText(count));
 }
 
 // "循環節の前 0 桁、循環節 39,450 桁", or "12 桁" without a recurring mark.
@@ -162,7 +150,7 @@ function lengthHint(input) {
 
 function updateLengthHint(input) {
   const shown = $(input.id + "Length");
-  if (input.scrollWidth > input.clientWidth) {
+  if (cores.rows && input.scrollWidth > input.clientWidth) {
     input.title = lengthHint(input);
     shown.textContent = input.title;
     shown.hidden = false;
@@ -789,8 +777,6 @@ function boxLayout() {
   return !windowRulesOn() && !$("TwoRows").checked;
 }
 
-const layoutKey = "zunabi.layout";
-
 // Shows the layout the switches ask for, and its title.
 function applyLayout() {
   const box = boxLayout();
@@ -857,6 +843,20 @@ async function convertBox() {
   }
 }
 
+// The box's first conversion, on this thread, when it is short (the
+// worker converts a longer one, which can be cancelled): its answer as the
+// worker gives it; null for a longer one and for every later conversion.
+async function convertHere(args) {
+  const loading = startCore.loading;
+  startCore.loading = null;
+  const core = await loading;
+  if (!core) return null;
+  const {shown, error, record, longer} = core.convertBoxShort(...args);
+  record?.delete();
+  // The worker makes its record again if its working is asked for.
+  return longer ? null : {shown, error, key: `page-${++conversions.madeHere}`};
+}
+
 function boxOptions() {
   const t = texts[shownIn.language];
   return {cap: $("DigitCap").value, capName: t.capName, capSetting: t.capSetting, digits: $("FirstDigits").value,
@@ -878,12 +878,11 @@ async function convertBoxOnce() {
     return;
   }
   const args = [number, from, to, boxOptions(), shownIn.language];
+  const here = await convertHere(args);
   const slow = setTimeout(() => { boxState.slow = true; showWorking(true); }, 150);
   let answer;
   try {
-    const answering = unbounded.run("convertBox", ...args);
-    prepareFormats();
-    answer = await answering;
+    answer = here ?? await unbounded.run("convertBox", ...args);
   } finally {
     clearTimeout(slow);
     boxState.slow = false;
@@ -1193,10 +1192,10 @@ async function start() {
   $("WindowRules").checked = startsInWindowRules();
   $("TwoRows").checked = localStorage.getItem(layoutKey) === "rows";
   if (windowRulesOn()) loadWindowCore();
-  else unbounded.warmUp();
+  // The page's sentences name radices and counts as the rows' module writes them.
+  cores.rows = await rowsCore;
   shownIn.language = chooseLanguage();
   applyLanguage();
-  cores.rows = await rowsCore;
   if (windowRulesOn()) {
     try {
       await loadWindowCore();
@@ -1220,8 +1219,10 @@ async function start() {
   else if (boxLayout()) await convertBox();
 }
 
-// The service worker, which fetches every module for offline use, starts
+// The any-size worker, when the box converted its first number here, and
+// the service worker, which fetches every module for offline use, start
 // after the first result, so that the first load fetches only what it shows.
 start().finally(() => {
+  if (!windowRulesOn()) unbounded.warmUp();
   if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
 });

@@ -47,8 +47,8 @@ export const texts = {
     languageSwitch: "English",
     languageSwitchName: "Switch the page to English",
     // The upper row in a radix of its own: "１２進法" by the window's RowName,
-    // its radix written as Intl's numbering system names the digits.
-    rowNameDigits: "fullwide",
+    // its radix in full-width digits as the window writes it.
+    rowNameDigits: "full-width",
     upperRadixRow: "ｍ進法",
     editBaseM: "基数 ｍ",
     // An arrow's name while the upper row is not decimal: "１２進法 → ｎ進法 に変換".
@@ -138,7 +138,7 @@ export const texts = {
     languageSwitch: "日本語",
     languageSwitchName: "ページを日本語にする",
     rowName: "Radix %1",
-    rowNameDigits: "latn",
+    rowNameDigits: "ascii",
     upperRadixRow: "Radix m",
     editBaseM: "Radix m",
     convertRowToRow: "Convert %1 to %2",
@@ -191,9 +191,6 @@ export const texts = {
     historyEntry: "Open %1 in %2 → %4 in %3",
   },
 };
-
-// The locale whose digit grouping the length hint uses.
-export const numberLocale = { ja: "ja-JP", en: "en-US" };
 
 // The text with each %k replaced by the k-th argument.
 export function fill(template, ...args) {
