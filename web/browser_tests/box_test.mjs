@@ -72,6 +72,27 @@ describe("results as they are typed", () => {
       assert.equal(await region.locator(".heard").textContent(), "４進法 0.'021 = 1/7");
     }));
 
+  // The lengths say a fraction only when the result has one, and its
+  // recurring part only when it recurs.
+  const lengthCases = [
+    {name: "an integer", number: "255", to: "16", result: "FF", lengths: "整数部 2 桁"},
+    {name: "a fraction that ends", number: "FF.8", from: "16", to: "2", result: "11111111.1",
+     lengths: "整数部 8 桁、小数部 1 桁"},
+    {name: "a fraction that recurs at once", number: "1/7", to: "4", result: "0.'021",
+     lengths: "整数部 1 桁、小数部 循環節の前 0 桁、循環節 3 桁"},
+    {name: "a fraction that recurs after a digit", number: "0.1", to: "2", result: "0.0'0011",
+     lengths: "整数部 1 桁、小数部 循環節の前 1 桁、循環節 4 桁"},
+    {name: "a cut fraction", number: "1/7", to: "4", digits: "2", result: "0.02…", lengths: "整数部 1 桁、小数部 2 桁…"},
+  ];
+  for (const {name, number, from, to, digits, result, lengths} of lengthCases) {
+    test(`the lengths of ${name}: ${lengths}`, () => withPage(inBox(), async (page) => {
+      if (digits) await page.fill("#FirstDigits", digits);
+      await typeIn(page, {number, from, to});
+      assert.equal(await resultIs(page, result), result);
+      assert.equal(await page.textContent("#ResultLengths"), lengths);
+    }));
+  }
+
   test("the first digits setting cuts the result", () => withPage(inBox(), async (page) => {
     await page.fill("#FirstDigits", "5");
     await typeIn(page, {number: "1/7", to: "4"});
@@ -125,6 +146,8 @@ describe("results as they are typed", () => {
       await page.waitForFunction(() => !document.body.dataset.busy);
       assert.equal(await page.isVisible("#ResultShown"), false);
       assert.equal(await announced(page), "変換を中止しました");
+      // Cancel, gone with its line, gives the focus back to the box.
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Number");
     }));
 });
 
@@ -365,6 +388,7 @@ describe("the first number, converted as the page starts", () => {
       await page.waitForFunction(() => !document.body.dataset.busy);
       assert.equal(await page.isVisible("#ResultShown"), false);
       assert.equal(await announced(page), "変換を中止しました");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "Number");
     }));
 });
 
@@ -379,6 +403,16 @@ describe("names and languages", () => {
                                 ["group", "２進法 の結果"]]) {
       assert.equal(await page.getByRole(role, {name, exact: true}).count(), 1, `${role} ${name}`);
     }
+  }));
+
+  test("the language switch leaves nothing said in the old language", () => withPage(inBox(), async (page) => {
+    await typeIn(page, {number: "Z.Z", from: "36", to: "10"});
+    await page.locator("#Number").press("Enter");
+    await page.waitForFunction(() => document.getElementById("Status").textContent !== "");
+    assert.equal(await announced(page), "１０進法 35.97'2");
+    await page.click("#LanguageSwitch");
+    await page.waitForFunction(() => document.documentElement.lang === "en" && !document.body.dataset.busy);
+    assert.equal(await announced(page), "");
   }));
 
   test("the language switch says everything again in the other language: an error, the names, the result", () =>

@@ -77,6 +77,8 @@ $("LanguageSwitch").addEventListener("click", () => {
   if (!cores.rows) return;
   shownIn.language = shownIn.language === "ja" ? "en" : "ja";
   localStorage.setItem(languageKey, shownIn.language);
+  // What was last said, in the old language, goes.
+  $("Status").replaceChildren();
   applyLanguage();
   // The box's error or result again, in the new language.
   if (boxLayout()) convertBox();
@@ -309,9 +311,12 @@ function loadWindowCore() {
 // Cancel; the focus goes back where it was (focusBefore) once the line goes.
 const waiting = {focusBefore: null};
 function showWorking(shown) {
-  // In the one box the line shows without taking the focus from the typing.
+  // In the one box the line shows without taking the focus from the typing,
+  // and a focus on its Cancel goes back to the box with it.
   if (boxLayout()) {
+    const hadFocus = document.activeElement === $("BoxCancel");
     $("BoxWorking").hidden = !shown;
+    if (!shown && hadFocus) $("Number").focus({preventScroll: true});
     return;
   }
   if (shown === !$("Working").hidden) return;
@@ -964,10 +969,14 @@ function showBoxResult(shown) {
   const t = texts[shownIn.language];
   $("ResultText").textContent = shown.text;
   drawByHand($("ResultByHand"), {whole: shown.whole, fraction: shown.fraction, value: shown.value, radix: shown.to});
-  // The fraction's lengths: before its recurring part and of that part.
+  // The lengths: the whole part's, and the fraction's when the result has
+  // one: its digits when it ends, else before its recurring part and of it.
   const lengths = [fill(t.wholeDigits, digits(shown.whole.replace(/^-/, "").length))];
-  if (shown.cut) lengths.push(fill(t.fractionDigits, digits(shown.before)) + "…");
-  else lengths.push(fill(t.fractionDigits, fill(t.recurringDigitCounts, digits(shown.before), digits(shown.recurring))));
+  if (shown.text !== shown.whole) {
+    const fraction = shown.cut || shown.recurring === 0 ? digits(shown.before)
+      : fill(t.recurringDigitCounts, digits(shown.before), digits(shown.recurring));
+    lengths.push(fill(t.fractionDigits, fraction) + (shown.cut ? "…" : ""));
+  }
   $("ResultLengths").textContent = lengths.join(t.lengthsSeparator);
   $("ResultValue").textContent = shown.value;
   nameResultCopies();
